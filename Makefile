@@ -1,0 +1,31 @@
+# Two entry points: `make run` and `make test`. Both install missing Debian
+# packages first, then configure and build into build/.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: $(BUILD_DIR)/CMakeCache.txt
+
+build: deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/tolvane-puzzle
+
+test: build
+	scripts/run-tests.sh $(BUILD_DIR)
+
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench_moves
+
+clean:
+	rm -rf $(BUILD_DIR)
