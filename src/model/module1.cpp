@@ -1,0 +1,59 @@
+#include "model/module1.h"
+
+namespace cube {
+
+void Module1::Setup()
+{
+    C1 = qRgb(255, 148, 0);   // orange
+    C2 = qRgb(255, 255, 255); // white
+    C3 = qRgb(0, 0, 255);     // blue
+    C4 = qRgb(0, 255, 0);     // green
+    C5 = qRgb(255, 255, 0);   // yellow
+    C6 = qRgb(255, 0, 0);     // red
+}
+
+Colour Module1::startColour(Face face) const
+{
+    switch (face) {
+    case Front: return C1;
+    case Left: return C2;
+    case Right: return C3;
+    case Top: return C4;
+    case Bottom: return C5;
+    case Back: return C6;
+    }
+    return Black;
+}
+
+// Index by index, face by face: the net shows each sticker as it is laid.
+void Module1::LineUp()
+{
+    for (int i = 0; i < 9; ++i) {
+        for (Face face : AllFaces) {
+            const Colour colour = startColour(face);
+            if (m_view)
+                m_view->setOvalFill(face, i, colour);
+            m_state.set(face, i, colour);
+        }
+    }
+}
+
+void Module1::RefreshAll()
+{
+    if (!m_view)
+        return;
+    for (int i = 0; i < 9; ++i)
+        for (Face face : AllFaces)
+            m_view->setOvalFill(face, i, m_state.at(face, i));
+}
+
+void Module1::CopyColor()
+{
+    m_thisTop = m_state.face(Top);
+    m_thisLeft = m_state.face(Left);
+    m_thisFront = m_state.face(Front);
+    if (m_view)
+        m_view->refreshIsometric();
+}
+
+} // namespace cube
