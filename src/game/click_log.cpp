@@ -1,0 +1,99 @@
+#include "game/click_log.h"
+
+#include "game/click_log_view.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QFont boldSystemFont()
+{
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Click Log"));
+    // A document window the user cannot close, resize, minimise or zoom.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(215, 534);
+
+    ListBox1 = new ClickLogView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(20, 43, 175, 402);
+    ListBox1->setModel(&m_rows);
+
+    const auto heading = [this](const char *name, const QString &text, QRect geometry) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QLatin1StringView(name));
+        label->setGeometry(geometry);
+        label->setFont(boldSystemFont());
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: black"));
+        return label;
+    };
+    StaticText1 = heading("StaticText1", QStringLiteral("Click #"), {20, 20, 88, 20});
+    StaticText2 = heading("StaticText2", QStringLiteral("Button #"), {110, 20, 85, 20});
+
+    const auto button = [this](const char *name, const QString &caption, QRect geometry) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1StringView(name));
+        b->setGeometry(geometry);
+        b->setFont(boldSystemFont());
+        return b;
+    };
+    ClearLog = button("ClearLog", QStringLiteral("Clear Log"), {20, 460, 80, 20});
+    PrintLog = button("PrintLog", QStringLiteral("Print Log"), {115, 460, 80, 20});
+    HideLog = button("HideLog", QStringLiteral("Hide Log"), {67, 494, 80, 20});
+    connect(ClearLog, &QPushButton::clicked, this, &ClickLog::ClearLog_Action);
+    connect(PrintLog, &QPushButton::clicked, this, &ClickLog::PrintLog_Action);
+    connect(HideLog, &QPushButton::clicked, this, &ClickLog::HideLog_Action);
+}
+
+void ClickLog::addRow(int moveNumber)
+{
+    m_rows.appendMove(moveNumber);
+    update();
+}
+
+void ClickLog::removeAllRows() { m_rows.removeAllRows(); }
+
+void ClickLog::ClearLog_Action()
+{
+    removeAllRows();
+    update();
+    showMainWindow();
+}
+
+void ClickLog::PrintLog_Action()
+{
+    if (m_print)
+        m_print();
+}
+
+void ClickLog::HideLog_Action()
+{
+    move(x(), ParkedTop);
+    showMainWindow();
+}
+
+void ClickLog::showMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void showLogBeside(ClickLog &log, QWidget &mainWindow)
+{
+    log.move(mainWindow.x() + ClickLog::GapBesideMainWindow, mainWindow.y());
+    log.show();
+    mainWindow.show();
+    mainWindow.raise();
+    mainWindow.activateWindow();
+}

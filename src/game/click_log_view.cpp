@@ -1,0 +1,117 @@
+#include "game/click_log_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+ClickLogView::ClickLogView(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+}
+
+void ClickLogView::setModel(QAbstractItemModel *model)
+{
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
+    const auto changed = [this] {
+        if (m_current >= rowCount())
+            m_current = -1;
+        updateScrollRange();
+        viewport()->update();
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    changed();
+}
+
+int ClickLogView::rowCount() const { return m_model ? m_model->rowCount() : 0; }
+
+int ClickLogView::rowHeight() const { return fontMetrics().height() + 4; }
+
+void ClickLogView::updateScrollRange()
+{
+    const int visible = qMax(1, viewport()->height() / rowHeight());
+    QScrollBar *bar = verticalScrollBar();
+    bar->setPageStep(visible);
+    bar->setSingleStep(1);
+    bar->setRange(0, qMax(0, rowCount() - visible));
+}
+
+void ClickLogView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void ClickLogView::setCurrentRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_current = row;
+    QScrollBar *bar = verticalScrollBar();
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + bar->pageStep())
+        bar->setValue(row - bar->pageStep() + 1);
+    viewport()->update();
+}
+
+void ClickLogView::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    const int h = rowHeight();
+    const int w = viewport()->width();
+    const int columnWidth = w / 2;
+    const int first = verticalScrollBar()->value();
+    const int rows = rowCount();
+
+    QPen grid(palette().color(QPalette::Mid), 1, Qt::DotLine);
+    for (int row = first, y = 0; y < viewport()->height(); ++row, y += h) {
+        if (row < rows) {
+            const QRect line(0, y, w, h);
+            if (row == m_current) {
+                p.fillRect(line, palette().brush(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+                p.setPen(palette().color(QPalette::HighlightedText));
+            } else {
+                p.setPen(palette().color(QPalette::Text));
+            }
+            for (int column = 0; column < 2; ++column) {
+                const QRect cell(column * columnWidth, y, columnWidth, h);
+                const QString text = m_model->index(row, column).data().toString();
+                p.drawText(cell, Qt::AlignCenter, text);
+            }
+        }
+        p.setPen(grid);
+        p.drawLine(0, y + h - 1, w, y + h - 1);
+    }
+    p.setPen(grid);
+    p.drawLine(columnWidth, 0, columnWidth, viewport()->height());
+}
+
+void ClickLogView::mousePressEvent(QMouseEvent *event)
+{
+    const int row = verticalScrollBar()->value() + int(event->position().y()) / rowHeight();
+    if (row < rowCount())
+        setCurrentRow(row);
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void ClickLogView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: setCurrentRow(qMax(0, m_current - 1)); break;
+    case Qt::Key_Down: setCurrentRow(m_current + 1); break;
+    case Qt::Key_Home: setCurrentRow(0); break;
+    case Qt::Key_End: setCurrentRow(rowCount() - 1); break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+}

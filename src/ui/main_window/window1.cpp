@@ -1,0 +1,305 @@
+#include "ui/main_window/window1.h"
+
+#include "game/click_log.h"
+#include "ui/main_window/arrow_canvas.h"
+#include "ui/main_window/isometric_canvas.h"
+#include "ui/main_window/net_cell.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using cube::Face;
+
+struct Place
+{
+    int left, top;
+};
+
+// Top-left of each face block; cells stand on a 29-pixel pitch.
+struct Block
+{
+    Face face;
+    Place topLeft;
+    const char *ovalName;
+    int firstRectangle;
+};
+constexpr std::array<Block, 6> Blocks = {{
+    {cube::Front, {255, 211}, "F", 1},
+    {cube::Left, {94, 211}, "L", 10},
+    {cube::Right, {421, 211}, "R", 19},
+    {cube::Top, {255, 56}, "T", 28},
+    {cube::Bottom, {255, 366}, "B", 37},
+    {cube::Back, {94, 56}, "Bk", 46},
+}};
+
+// Move buttons in move-number order. They are placed one by one, not on a
+// grid: PBF6 stands a pixel right of PBF4 and PBF5, BackCW a pixel left.
+constexpr std::array<Place, 24> ButtonPlaces = {{
+    {260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274},
+    {318, 303}, {289, 303}, {260, 303}, {229, 274}, {229, 245}, {229, 216},
+    {229, 119}, {229, 90},  {228, 60},  {349, 60},  {349, 90},  {349, 119},
+    {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487},
+}};
+
+constexpr std::array<void (Window1::*)(), 24> Handlers = {
+    &Window1::PBF1_Action,     &Window1::PBF2_Action,    &Window1::PBF3_Action,
+    &Window1::PBF4_Action,     &Window1::PBF5_Action,    &Window1::PBF6_Action,
+    &Window1::PBF7_Action,     &Window1::PBF8_Action,    &Window1::PBF9_Action,
+    &Window1::PBF10_Action,    &Window1::PBF11_Action,   &Window1::PBF12_Action,
+    &Window1::FrontCCW_Action, &Window1::MidCCW_Action,  &Window1::BackCW_Action,
+    &Window1::BackCCW_Action,  &Window1::MidCW_Action,   &Window1::FrontCW_Action,
+    &Window1::RollUp_Action,   &Window1::RollDown_Action, &Window1::RollLeft_Action,
+    &Window1::RollRight_Action, &Window1::RollCW_Action,  &Window1::RollCCW_Action,
+};
+
+// Arrow canvases: index i stands beside the button of move i + 1.
+constexpr std::array<QRect, 18> ArrowPlaces = {{
+    {261, 161, 20, 20}, {290, 161, 20, 20}, {319, 161, 20, 20}, {372, 215, 20, 20},
+    {372, 245, 20, 20}, {372, 274, 20, 20}, {319, 325, 20, 20}, {290, 325, 20, 20},
+    {261, 325, 20, 20}, {205, 273, 20, 20}, {205, 245, 20, 20}, {205, 216, 20, 20},
+    {205, 119, 22, 20}, {205, 90, 22, 20},  {205, 61, 22, 20},  {372, 60, 22, 20},
+    {372, 89, 22, 20},  {372, 118, 22, 20},
+}};
+
+struct LabelSpec
+{
+    const char *name;
+    const char *text;
+    QRect geometry;
+    bool centred;
+    int pixelSize; // 0: the default size
+};
+
+constexpr LabelSpec RollLabels[6] = {
+    {"StaticText7", "Roll Up", {442, 345, 100, 20}, false, 0},
+    {"StaticText8", "Roll Down", {442, 372, 100, 20}, false, 0},
+    {"StaticText9", "Roll Left", {442, 402, 100, 20}, false, 0},
+    {"StaticText10", "Roll Right", {442, 431, 100, 20}, false, 0},
+    {"StaticText11", "Roll CW", {442, 459, 100, 20}, false, 0},
+    {"StaticText12", "Roll CCW", {442, 487, 100, 20}, false, 0},
+};
+constexpr LabelSpec FaceLabels[5] = {
+    {"StaticText23", "Top", {255, 23, 88, 30}, true, 20},
+    {"StaticText24", "Bottom", {255, 455, 88, 30}, true, 20},
+    {"StaticText25", "Back", {94, 148, 88, 30}, true, 20},
+    {"StaticText26", "Right", {421, 303, 88, 30}, true, 20},
+    {"StaticText27", "Left", {94, 303, 88, 30}, true, 20},
+};
+
+QFont boldFont(int pixelSize = 0)
+{
+    QFont f;
+    f.setBold(true);
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    return f;
+}
+
+} // namespace
+
+Window1::Window1(Settings &settings, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_model(this)
+{
+    setWindowTitle(QStringLiteral("Tolvane Puzzle"));
+    // Not resizable, no maximize or minimize button; the close box ends the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFixedSize(ContentWidth, ContentHeight);
+    setCentralWidget(m_content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_message = [this](const QString &text) { QMessageBox::information(this, QString(), text); };
+    buildControls();
+}
+
+Window1::~Window1() = default;
+
+// Controls are created in this exact order: later ones lie above earlier ones
+// and the tab order follows it.
+void Window1::buildControls()
+{
+    QWidget *w = m_content;
+    const auto ovalsOf = [this](Face face) -> std::array<NetOval *, 9> & {
+        switch (face) {
+        case cube::Front: return F;
+        case cube::Left: return L;
+        case cube::Right: return R;
+        case cube::Top: return T;
+        case cube::Bottom: return B;
+        case cube::Back: return Bk;
+        }
+        return F;
+    };
+    for (const Block &block : Blocks) {
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                auto *rect = new NetRectangle(w);
+                rect->setObjectName(QStringLiteral("Rectangle%1").arg(block.firstRectangle + 3 * r + c));
+                rect->move(block.topLeft.left + 29 * c, block.topLeft.top + 29 * r);
+                // The Back block shows the Back as seen from inside: mirrored.
+                const int index = block.face == cube::Back ? 3 * r + (2 - c) : 3 * r + c;
+                auto *oval = new NetOval(rect);
+                oval->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1StringView(block.ovalName)).arg(index));
+                ovalsOf(block.face)[std::size_t(index)] = oval;
+            }
+        }
+    }
+
+    const auto moveButton = [&](int number) {
+        const cube::Move &move = cube::moveByNumber(number);
+        auto *button = new QPushButton(w);
+        button->setObjectName(QLatin1StringView(move.name));
+        const Place place = ButtonPlaces[std::size_t(number - 1)];
+        button->setGeometry(place.left, place.top, 20, 20);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, Handlers[std::size_t(number - 1)]);
+        m_moveButtons[std::size_t(number - 1)] = button;
+    };
+    const auto label = [&](const LabelSpec &spec) {
+        auto *l = new QLabel(QLatin1StringView(spec.text), w);
+        l->setObjectName(QLatin1StringView(spec.name));
+        l->setGeometry(spec.geometry);
+        l->setFont(boldFont(spec.pixelSize));
+        l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: black"));
+        return l;
+    };
+    const auto pushButton = [&](const char *name, QRect geometry, const QString &caption = {}) {
+        auto *b = new QPushButton(caption, w);
+        b->setObjectName(QLatin1StringView(name));
+        b->setGeometry(geometry);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto arrow = [&](int index) {
+        auto *canvas = new ArrowCanvas(index, w);
+        canvas->setObjectName(QStringLiteral("Canvas1(%1)").arg(index));
+        canvas->setGeometry(ArrowPlaces[std::size_t(index)]);
+        Canvas1[std::size_t(index)] = canvas;
+    };
+
+    for (int n : {12, 11, 10, 1, 2, 3, 4, 5, 6, 9, 8, 7, 18, 13, 19, 20, 21, 22})
+        moveButton(n);
+    for (int i = 0; i < 4; ++i)
+        label(RollLabels[i]);
+
+    Reset = pushButton("Reset", {60, 487, 20, 20});
+    label({"StaticText15", "Reset All", {89, 487, 100, 20}, false, 0});
+    QLabel *inside = label({"StaticText16", "(as seen from inside)", {68, 176, 140, 20}, false, 0});
+    inside->setStyleSheet(QStringLiteral("color: rgb(255, 0, 18)"));
+    Undo = pushButton("Undo", {60, 455, 20, 20});
+    label({"StaticText17", "Undo Last Move", {90, 455, 107, 20}, false, 0});
+
+    MyUndoSteps = new QLineEdit(QStringLiteral("0"), w);
+    MyUndoSteps->setObjectName(QStringLiteral("MyUndoSteps"));
+    MyUndoSteps->setGeometry(54, 424, 35, 22);
+    MyUndoSteps->setFont(boldFont());
+    MyUndoSteps->setAlignment(Qt::AlignCenter);
+    MyUndoSteps->setReadOnly(true);
+    MyUndoSteps->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0});
+
+    for (int i = 0; i <= 11; ++i)
+        arrow(i);
+
+    ComboBox1 = new QComboBox(w);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(68, 360, 114, 20);
+    ComboBox1->setEditable(true);
+    ComboBox1->setCompleter(nullptr);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({"3", "4", "5", "6", "7", "8", "9", "10"});
+    ComboBox1->setCurrentIndex(0);
+    label({"StaticText20", "Scramble Steps", {68, 338, 114, 20}, true, 0});
+    Scramble = pushButton("Scramble", {79, 392, 80, 20}, QStringLiteral("Scramble"));
+    Scramble->setFont(boldFont());
+
+    moveButton(15);
+    moveButton(16);
+    for (const LabelSpec &spec : FaceLabels)
+        label(spec);
+    moveButton(23);
+    moveButton(24);
+    label(RollLabels[4]);
+    label(RollLabels[5]);
+    for (int i : {15, 17, 14, 12})
+        arrow(i);
+    moveButton(14);
+    arrow(13);
+    moveButton(17);
+    arrow(16);
+
+    Canvas2 = new IsometricCanvas(m_model, w);
+    Canvas2->setObjectName(QStringLiteral("Canvas2"));
+    Canvas2->setGeometry(413, 28, 131, 150);
+
+    // Lies below the visible area; it only takes the focus away from ComboBox1.
+    ComboBox2 = new QComboBox(w);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(65, 589, 80, 20);
+
+    connect(Undo, &QPushButton::clicked, this, &Window1::Undo_Action);
+    connect(Reset, &QPushButton::clicked, this, &Window1::Reset_Action);
+    connect(Scramble, &QPushButton::clicked, this, &Window1::Scramble_Action);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
+}
+
+ClickLog &Window1::clickLog()
+{
+    if (!m_clickLog) {
+        m_clickLog = std::make_unique<ClickLog>();
+        m_clickLog->setMainWindow(this);
+    }
+    return *m_clickLog;
+}
+
+void Window1::setOvalFill(cube::Face face, int index, cube::Colour colour)
+{
+    const std::array<std::array<NetOval *, 9> *, 6> byFace = {&F, &L, &R, &T, &B, &Bk};
+    (*byFace[face])[std::size_t(index)]->setFillColor(QColor::fromRgb(colour));
+}
+
+void Window1::refreshIsometric() { Canvas2->update(); }
+
+void Window1::Event_Open()
+{
+    move(m_settings.Window1Left, m_settings.Window1Top);
+
+    ClickLog &log = clickLog();
+    log.move(x() + ClickLog::GapBesideMainWindow, ClickLog::ParkedTop);
+    log.show();
+    show();
+    raise();
+    activateWindow();
+
+    ComboBox1->setEditText(m_settings.ScrambleLevel);
+
+    m_model.Setup();
+    m_model.LineUp();
+    m_model.CopyColor();
+}
+
+// Only remembers where the window is; nothing is written until close.
+void Window1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    m_settings.Window1Top = y();
+    m_settings.Window1Left = x();
+}
+
+void Window1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_clickLog)
+        m_clickLog->close();
+    if (m_onClose)
+        m_onClose();
+}

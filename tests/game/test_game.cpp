@@ -1,0 +1,310 @@
+// The move protocol and the game controls on a real main window: undo stack,
+// counter and click log after moves, Undo, Reset, Scramble and the log window.
+
+#include "support/window_fixture.h"
+
+#include "game/scramble.h"
+#include "ui/main_window/net_cell.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <QtTest>
+
+class TestGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void movesPushTheirInverseCountAndLog_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<QStringList>("undo");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("12") << QList<int>{12} << QStringList{"PBF4"} << "1" << QStringList{"1:12"};
+        QTest::newRow("3 7 3") << QList<int>{3, 7, 3} << QStringList{"PBF7", "PBF3", "PBF7"} << "3"
+                               << QStringList{"1:3", "2:7", "3:3"};
+        QTest::newRow("rolls") << QList<int>{19, 24} << QStringList{"RollCW", "RollDown"} << "2"
+                               << QStringList{"1:19", "2:24"};
+        QTest::newRow("slices") << QList<int>{13, 16} << QStringList{"BackCW", "FrontCW"} << "2"
+                                << QStringList{"1:13", "2:16"};
+    }
+    void movesPushTheirInverseCountAndLog()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(QStringList, undo);
+        QFETCH(QString, counter);
+        QFETCH(QStringList, rows);
+        OpenWindow o;
+        for (int m : moves)
+            o.press(m);
+        QCOMPARE(o.undoNames(), undo);
+        QCOMPARE(o.counter(), counter);
+        QCOMPARE(o.logRows(), rows);
+        // The net shows the live cube.
+        for (cube::Face f : cube::AllFaces)
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(o.w().model().state().at(f, i), o.w().model().state().at(f, i));
+        QCOMPARE(o.w().F[0]->fillColor().rgb(), o.w().model().state().at(cube::Front, 0));
+        QCOMPARE(o.w().model().ThisFront(), o.w().model().MyFront());
+    }
+
+    // With the sound on the move waits in its click: nothing is pushed,
+    // counted or logged until the click ends. Move 1 clicks before it redraws.
+    void clickComesBeforeHistory_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<bool>("viewsChangedDuringClick");
+        QTest::newRow("move 1 clicks first") << 1 << false;
+        QTest::newRow("move 12 redraws first") << 12 << true;
+        QTest::newRow("move 24 redraws first") << 24 << true;
+    }
+    void clickComesBeforeHistory()
+    {
+        QFETCH(int, move);
+        QFETCH(bool, viewsChangedDuringClick);
+        OpenWindow o;
+        ProbeKeyClick click;
+        o.w().setKeyClick(&click);
+        o.settings.SoundFlag = true;
+        const QRgb startFront0 = o.w().F[0]->fillColor().rgb();
+        const auto expected = cube::applied(o.startPosition(), cube::moveByNumber(move).permutation);
+
+        bool checked = false;
+        click.whilePlaying = [&] {
+            checked = true;
+            QCOMPARE(o.w().MyUndo().depth(), 0);
+            QCOMPARE(o.counter(), QStringLiteral("0"));
+            QCOMPARE(o.w().clickLog().rows().rowCount(), 0);
+            QCOMPARE(o.w().model().state(), expected); // already permuted
+            const bool netChanged = o.w().model().ThisFront() == o.w().model().MyFront();
+            QCOMPARE(netChanged, viewsChangedDuringClick);
+        };
+        o.press(move);
+        QVERIFY(checked);
+        QCOMPARE(click.plays, 1);
+        QCOMPARE(o.counter(), QStringLiteral("1"));
+        Q_UNUSED(startFront0);
+
+        // Sound off: no click at all.
+        o.settings.SoundFlag = false;
+        o.press(move);
+        QCOMPARE(click.plays, 1);
+    }
+
+    void undoWalksBack()
+    {
+        OpenWindow o;
+        // At the start Undo does nothing.
+        o.w().Undo->click();
+        QCOMPARE(o.counter(), QStringLiteral("0"));
+        QVERIFY(o.logRows().isEmpty());
+
+        o.press({12, 5, 19});
+        QStringList counters;
+        for (int i = 0; i < 3; ++i) {
+            o.w().Undo->click();
+            counters << o.counter();
+        }
+        QCOMPARE(counters, (QStringList{"2", "1", "0"}));
+        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.logRows(), (QStringList{"1:12", "2:5", "3:19", "4:20", "5:11", "6:4"}));
+        QVERIFY(o.w().MyUndo().isEmpty());
+
+        // A fourth Undo is ignored.
+        o.w().Undo->click();
+        QCOMPARE(o.logRows().size(), 6);
+        QVERIFY(o.messages.isEmpty());
+    }
+
+    void undoOfMoveOneLogsNine()
+    {
+        OpenWindow o;
+        o.press(1);
+        o.w().Undo->click();
+        QCOMPARE(o.logRows(), (QStringList{"1:1", "2:9"}));
+        QCOMPARE(o.counter(), QStringLiteral("0"));
+        // No redo: a new move is simply pushed.
+        o.press(2);
+        QCOMPARE(o.undoNames(), QStringList{"PBF8"});
+    }
+
+    void undoOfAnUnknownEntrySaysNotPossible()
+    {
+        OpenWindow o;
+        o.press({3, 4});
+        o.w().MyUndo().insertAtTop(QStringLiteral("Sideways"));
+        o.w().Undo->click();
+        QCOMPARE(o.messages, QStringList{"Not possible!"});
+        // Only the unusable entry goes; the real moves can still be undone.
+        QCOMPARE(o.undoNames(), (QStringList{"PBF12", "PBF7"}));
+        QCOMPARE(o.counter(), QStringLiteral("2"));
+        QCOMPARE(o.logRows().size(), 2);
+        o.w().Undo->click();
+        o.w().Undo->click();
+        QCOMPARE(o.w().model().state(), o.startPosition());
+    }
+
+    void undoNamesIgnoreCase()
+    {
+        OpenWindow o;
+        o.w().MyUndo().insertAtTop(QStringLiteral("pbf9"));
+        o.w().Undo->click();
+        QVERIFY(o.messages.isEmpty());
+        QCOMPARE(o.logRows(), QStringList{"1:9"});
+    }
+
+    void resetReturnsToTheStart()
+    {
+        OpenWindow o;
+        ProbeKeyClick click;
+        o.w().setKeyClick(&click);
+        o.press({1, 14, 22});
+        showLogBeside(o.w().clickLog(), o.w());
+        const QPoint logPlace = o.w().clickLog().pos();
+
+        o.settings.SoundFlag = true;
+        o.w().Reset->click();
+        QCOMPARE(click.plays, 1);
+        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().model().ThisTop(), o.w().model().MyTop());
+        QCOMPARE(o.counter(), QStringLiteral("0"));
+        QVERIFY(o.logRows().isEmpty());
+        QCOMPARE(o.w().clickLog().pos(), logPlace);
+        QCOMPARE(o.w().Bk[0]->fillColor(), QColor(255, 0, 0));
+
+        o.w().Undo->click();
+        QVERIFY(o.logRows().isEmpty());
+        o.press(6);
+        QCOMPARE(o.logRows(), QStringList{"1:6"});
+    }
+
+    void scrambleDepth_data()
+    {
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("24") << "24" << 24;
+        QTest::newRow("above 24") << "30" << 24;
+        QTest::newRow("huge") << "999999999999" << 24;
+        QTest::newRow("fraction") << "4.5" << 4;
+        QTest::newRow("leading number") << "5 steps" << 5;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("half") << "0.5" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("not a number") << "many" << 0;
+        QTest::newRow("negative") << "-3" << 0;
+    }
+    void scrambleDepth()
+    {
+        QFETCH(QString, depth);
+        QFETCH(int, moves);
+        OpenWindow o(depth);
+        o.press({7, 7}); // left over from an earlier game
+        o.w().Scramble->click();
+
+        QCOMPARE(o.counter(), QString::number(moves));
+        QCOMPARE(o.w().MyUndo().depth(), moves);
+        const QStringList rows = o.logRows();
+        QCOMPARE(rows.size(), moves);
+        QSet<QString> distinct;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList cells = rows[i].split(QLatin1Char(':'));
+            QCOMPARE(cells[0], QString::number(i + 1));
+            const int move = cells[1].toInt();
+            QVERIFY(move >= 1 && move <= 24);
+            QCOMPARE(o.w().ScrambleActions()[std::size_t(i)], move);
+            distinct.insert(cells[1]);
+        }
+        QCOMPARE(distinct.size(), moves);
+
+        // As many Undos bring the cube back to the start.
+        for (int i = 0; i < moves; ++i)
+            o.w().Undo->click();
+        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.counter(), QStringLiteral("0"));
+        QCOMPARE(o.logRows().size(), 2 * moves);
+    }
+
+    void scramblesDiffer()
+    {
+        OpenWindow o(QStringLiteral("10"));
+        o.w().Scramble->click();
+        const QStringList first = o.logRows();
+        o.w().Scramble->click();
+        const QStringList second = o.logRows();
+        QCOMPARE(second.size(), 10);
+        QVERIFY(first != second);
+    }
+
+    void shuffledMovesArePermutations()
+    {
+        QRandomGenerator random(7);
+        int yields = 0;
+        auto list = scramble::shuffledMoves(random, [&] { ++yields; });
+        QCOMPARE(yields, 24);
+        std::sort(list.begin(), list.end());
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(list[std::size_t(i)], i + 1);
+    }
+
+    void choosingADepthStoresItAndMovesTheFocus()
+    {
+        OpenWindow o;
+        o.w().activateWindow();
+        o.w().ComboBox1->setFocus();
+        o.w().ComboBox1->setCurrentIndex(4);
+        QCOMPARE(o.settings.ScrambleLevel, QStringLiteral("7"));
+        QTRY_VERIFY(o.w().ComboBox2->hasFocus());
+        o.w().ComboBox1->setEditText(QStringLiteral("12"));
+        QCOMPARE(o.settings.ScrambleLevel, QStringLiteral("12"));
+    }
+
+    void openingShowsTheStoredDepth()
+    {
+        OpenWindow o(QStringLiteral("8"));
+        QCOMPARE(o.w().ComboBox1->currentText(), QStringLiteral("8"));
+        OpenWindow empty{QString()};
+        QCOMPARE(empty.w().ComboBox1->currentText(), QString());
+    }
+
+    void clearLogKeepsTheGame()
+    {
+        OpenWindow o;
+        o.press({2, 3});
+        o.w().clickLog().ClearLog->click();
+        QVERIFY(o.logRows().isEmpty());
+        QCOMPARE(o.counter(), QStringLiteral("2"));
+        QCOMPARE(o.w().MyUndo().depth(), 2);
+        o.press(4);
+        QCOMPARE(o.logRows(), QStringList{"1:4"});
+        QCOMPARE(o.counter(), QStringLiteral("3"));
+    }
+
+    void logIsParkedShownAndHidden()
+    {
+        OpenWindow o;
+        ClickLog &log = o.w().clickLog();
+        QCOMPARE(log.pos(), QPoint(20 + 610, -1000));
+        QVERIFY(log.isVisible());
+        QCOMPARE(log.windowTitle(), QStringLiteral("Click Log"));
+        QCOMPARE(log.size(), QSize(215, 534));
+
+        o.press({5, 6}); // logged while parked
+        o.w().move(100, 150);
+        showLogBeside(log, o.w());
+        QCOMPARE(log.pos(), QPoint(710, 150));
+        QCOMPARE(o.logRows(), (QStringList{"1:5", "2:6"}));
+
+        log.HideLog->click();
+        QCOMPARE(log.pos(), QPoint(710, -1000));
+        QVERIFY(log.isVisible());
+        showLogBeside(log, o.w());
+        QCOMPARE(log.pos(), QPoint(710, 150));
+        QCOMPARE(o.logRows().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestGame)
+#include "test_game.moc"

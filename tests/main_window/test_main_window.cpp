@@ -1,0 +1,188 @@
+// What a person sees in the main window: the fixed layout, the net's colours
+// (the Back mirrored), the isometric picture and the arrows, read back from a
+// grab of the window.
+
+#include "support/window_fixture.h"
+
+#include "ui/main_window/arrow_canvas.h"
+#include "ui/main_window/isometric_canvas.h"
+#include "ui/main_window/net_cell.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+struct BlockPlace
+{
+    cube::Face face;
+    int left, top;
+};
+constexpr BlockPlace Blocks[] = {{cube::Top, 255, 56},   {cube::Back, 94, 56},    {cube::Left, 94, 211},
+                                 {cube::Front, 255, 211}, {cube::Right, 421, 211}, {cube::Bottom, 255, 366}};
+
+int indexShownAt(cube::Face face, int r, int c) { return face == cube::Back ? 3 * r + (2 - c) : 3 * r + c; }
+
+QImage grabContent(Window1 &w) { return w.content()->grab().toImage(); }
+
+QPoint centroid(const isometric::Quad &q)
+{
+    int x = 0, y = 0;
+    for (const QPoint &p : q) {
+        x += p.x();
+        y += p.y();
+    }
+    return {x / 4, y / 4};
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowIsFixedAt600By530()
+    {
+        OpenWindow o;
+        QCOMPARE(o.w().windowTitle(), QStringLiteral("Tolvane Puzzle"));
+        QCOMPARE(o.w().content()->size(), QSize(600, 530));
+        QCOMPARE(o.w().minimumSize(), o.w().maximumSize());
+        QVERIFY(!(o.w().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(o.w().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(o.w().windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(o.w().pos(), QPoint(20, 70));
+        // The focus sink lies below the visible area.
+        QVERIFY(!o.w().content()->rect().intersects(o.w().ComboBox2->geometry()));
+    }
+
+    void moveButtonsStandWhereTheyBelong_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QRect>("geometry");
+        const QPoint places[24] = {{260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274},
+                                   {318, 303}, {289, 303}, {260, 303}, {229, 274}, {229, 245}, {229, 216},
+                                   {229, 119}, {229, 90},  {228, 60},  {349, 60},  {349, 90},  {349, 119},
+                                   {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487}};
+        for (int n = 1; n <= 24; ++n)
+            QTest::addRow("%s", cube::moveByNumber(n).name) << n << QRect(places[n - 1], QSize(20, 20));
+    }
+    void moveButtonsStandWhereTheyBelong()
+    {
+        QFETCH(int, move);
+        QFETCH(QRect, geometry);
+        OpenWindow o;
+        QPushButton *b = o.w().moveButton(move);
+        QCOMPARE(b->geometry(), geometry);
+        QCOMPARE(b->objectName(), QLatin1StringView(cube::moveByNumber(move).name));
+        QVERIFY(b->text().isEmpty());
+        // The arrow of moves 1 to 18 stands next to its button.
+        if (move <= 18) {
+            const QRect arrow = o.w().Canvas1[std::size_t(move - 1)]->geometry();
+            QVERIFY2(arrow.adjusted(-5, -5, 5, 5).intersects(geometry),
+                     qPrintable(QStringLiteral("arrow %1").arg(move - 1)));
+        }
+    }
+
+    void tabOrderFollowsCreationOrder()
+    {
+        OpenWindow o;
+        const QStringList expected = {
+            "PBF12", "PBF11", "PBF10", "PBF1", "PBF2", "PBF3", "PBF4", "PBF5", "PBF6", "PBF9",
+            "PBF8", "PBF7", "FrontCW", "FrontCCW", "RollUp", "RollDown", "RollLeft", "RollRight",
+            "Reset", "Undo", "MyUndoSteps", "ComboBox1", "Scramble", "BackCW", "BackCCW", "RollCW",
+            "RollCCW", "MidCCW", "MidCW", "ComboBox2"};
+        QStringList chain;
+        QWidget *w = o.w().content();
+        for (QWidget *next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain())
+            if (next->parentWidget() == w && next->focusPolicy() != Qt::NoFocus)
+                chain << next->objectName();
+        QCOMPARE(chain, expected);
+    }
+
+    void backBlockIsMirrored()
+    {
+        OpenWindow o;
+        QCOMPARE(o.w().Bk[2]->parentWidget()->pos(), QPoint(94, 56));
+        QCOMPARE(o.w().Bk[0]->parentWidget()->pos(), QPoint(152, 56));
+        QCOMPARE(o.w().Bk[6]->parentWidget()->pos(), QPoint(152, 114));
+        QCOMPARE(o.w().Bk[2]->parentWidget()->objectName(), QStringLiteral("Rectangle46"));
+        QCOMPARE(o.w().F[0]->parentWidget()->pos(), QPoint(255, 211));
+        QCOMPARE(o.w().R[8]->parentWidget()->pos(), QPoint(479, 269));
+    }
+
+    // After a few moves every oval's centre shows its sticker, and the
+    // isometric picture shows the snapshot.
+    void netAndPictureShowTheCube()
+    {
+        OpenWindow o;
+        o.press({1, 12, 15, 20, 6});
+        const QImage img = grabContent(o.w());
+        const cube::CubeState &s = o.w().model().state();
+        for (const BlockPlace &b : Blocks) {
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    const QPoint centre(b.left + 29 * c + 15, b.top + 29 * r + 15);
+                    const QRgb expected = s.at(b.face, indexShownAt(b.face, r, c));
+                    QVERIFY2(img.pixel(centre) == expected,
+                             qPrintable(QStringLiteral("face %1 cell %2,%3").arg(int(b.face)).arg(r).arg(c)));
+                }
+            }
+        }
+        const std::array<cube::FaceArray, 3> faces = {s.face(cube::Top), s.face(cube::Left),
+                                                      s.face(cube::Front)};
+        for (int k = 0; k < 27; ++k) {
+            const QPoint p = centroid(isometric::Stickers[std::size_t(k)]) + QPoint(413, 28);
+            QVERIFY2(img.pixel(p) == faces[std::size_t(k / 9)][std::size_t(k % 9)],
+                     qPrintable(QStringLiteral("isometric sticker %1").arg(k)));
+        }
+        // The heavy outline is black.
+        QCOMPARE(img.pixel(413 + 127, 28 + 70), qRgb(0, 0, 0));
+    }
+
+    void pictureKeepsItsSnapshot()
+    {
+        OpenWindow o;
+        o.w().model().apply(cube::moveByNumber(19)); // changed, not yet published
+        const QImage img = grabContent(o.w());
+        const QPoint front4 = centroid(isometric::Stickers[22]) + QPoint(413, 28);
+        QCOMPARE(img.pixel(front4), qRgb(255, 148, 0));
+    }
+
+    void everyArrowIsDrawn()
+    {
+        OpenWindow o;
+        const QImage img = grabContent(o.w());
+        for (ArrowCanvas *canvas : o.w().Canvas1) {
+            int dark = 0;
+            const QRect r = canvas->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += qGray(img.pixel(x, y)) < 80;
+            QVERIFY2(dark > 15, qPrintable(QStringLiteral("arrow %1").arg(canvas->index())));
+            QVERIFY(!ArrowCanvas::glyph(canvas->index()).isEmpty());
+        }
+        QVERIFY(ArrowCanvas::glyph(18).isEmpty());
+        QCOMPARE(ArrowCanvas::glyph(12), QStringLiteral("\u2190"));
+        QCOMPARE(ArrowCanvas::glyph(15), QStringLiteral("\u2192"));
+    }
+
+    void clickingStickersAndArrowsDoesNothing()
+    {
+        OpenWindow o;
+        QWindow *handle = o.w().windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.w()));
+        const QPoint offset = o.w().content()->mapTo(&o.w(), QPoint(0, 0));
+        for (QPoint p : {QPoint(270, 226), QPoint(109, 71), QPoint(271, 171), QPoint(470, 90)})
+            QTest::mouseClick(handle, Qt::LeftButton, {}, p + offset);
+        QVERIFY(o.logRows().isEmpty());
+        QCOMPARE(o.w().model().state(), o.startPosition());
+        // A click on a button through the window does move.
+        QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(270, 193) + offset);
+        QCOMPARE(o.logRows(), QStringList{"1:1"});
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

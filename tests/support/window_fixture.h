@@ -1,0 +1,84 @@
+#pragma once
+// A main window opened the way the program opens it, with its messages
+// captured instead of shown and no sound unless a test gives one.
+
+#include "app/key_click.h"
+#include "app/settings.h"
+#include "game/click_log.h"
+#include "model/moves.h"
+#include "ui/main_window/window1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct OpenWindow
+{
+    Settings settings;
+    QStringList messages;
+    std::unique_ptr<Window1> window;
+
+    explicit OpenWindow(QString scrambleLevel = QStringLiteral("3"))
+    {
+        settings.Window1Top = 70;
+        settings.Window1Left = 20;
+        settings.ScrambleLevel = scrambleLevel;
+        window = std::make_unique<Window1>(settings);
+        window->setMessageHandler([this](const QString &text) { messages << text; });
+        window->setScrambleRandom(QRandomGenerator(20261212));
+        window->Event_Open();
+    }
+
+    Window1 &w() { return *window; }
+    void press(int move) { window->moveButton(move)->click(); }
+    void press(std::initializer_list<int> moves)
+    {
+        for (int m : moves)
+            press(m);
+    }
+    QString counter() const { return window->MyUndoSteps->text(); }
+
+    QStringList undoNames() const
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < window->MyUndo().depth(); ++i)
+            names << window->MyUndo().at(i);
+        return names;
+    }
+
+    // Rows of the click log as "click:button".
+    QStringList logRows()
+    {
+        QStringList rows;
+        const ClickLogModel &m = window->clickLog().rows();
+        for (int r = 0; r < m.rowCount(); ++r)
+            rows << m.cellText(r, 0) + QLatin1Char(':') + m.cellText(r, 1);
+        return rows;
+    }
+
+    cube::CubeState startPosition() const
+    {
+        cube::Module1 m;
+        m.Setup();
+        m.LineUp();
+        return m.state();
+    }
+};
+
+// A click that "plays" by running a callback, so a test can look at the
+// window in the middle of a move.
+class ProbeKeyClick : public KeyClick
+{
+public:
+    std::function<void()> whilePlaying;
+    int plays = 0;
+    void playAndWait() override
+    {
+        ++plays;
+        if (whilePlaying)
+            whilePlaying();
+    }
+};
