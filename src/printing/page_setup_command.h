@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class PrintDialogs;
+
+// The Page Setup command. pageSetup is the run's stored page setup; it changes
+// only when the user confirms the dialog.
+void PageSetupCommand(QString &pageSetup, PrintDialogs &dialogs);

@@ -1,0 +1,35 @@
+#pragma once
+// What the three print commands share: reading the stored page setup into the
+// printer, the default text settings and the footer line.
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+namespace printing {
+
+// Every position on a printed page is in points from the printable area's top-left.
+constexpr double FooterY = 720;
+
+// The text block size of the help and patterns prints (W and H).
+struct PageFrame
+{
+    double width = 540;
+    double height = 720;
+    bool fromPageSetup = false;
+};
+
+// Loads the stored page setup, if there is one, into the printer and reads W
+// and H from its printable area.
+PageFrame loadPageSetup(QPrinter &printer, const QString &pageSetup);
+
+// Black, bold, 10 points.
+QFont defaultPrintFont(const QString &family);
+
+// Starts painting with one device pixel to the point, so that positions and
+// font sizes are both in points whatever the printer's own resolution.
+bool beginPrinting(QPainter &painter, QPrinter &printer);
+
+} // namespace printing

@@ -1,0 +1,97 @@
+#include "printing/print_log_command.h"
+
+#include "printing/print_dialogs.h"
+#include "printing/print_job.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int RowsPerGroup = 32;
+constexpr int Groups = 3;
+constexpr int RowsPerPage = RowsPerGroup * Groups;
+
+struct GroupColumns
+{
+    double click;
+    double button;
+};
+constexpr std::array<GroupColumns, Groups> Bases{{{45, 115}, {240, 310}, {435, 505}}};
+
+// Numbers of up to three digits line up on the right.
+double cellX(double base, const QString &text)
+{
+    if (text.size() == 3)
+        return base;
+    if (text.size() == 2)
+        return base + 5;
+    return base + 10;
+}
+
+QString cellText(const QAbstractItemModel &rows, int row, int column)
+{
+    return rows.data(rows.index(row, column), Qt::DisplayRole).toString();
+}
+
+void drawPageHead(QPainter &painter)
+{
+    painter.drawText(QPointF(40, 40), QStringLiteral("Pelmar Tolvane Puzzle Click Log"));
+    const QString click = QStringLiteral("Click #");
+    const QString button = QStringLiteral("Click PB #");
+    for (const double x : {40.0, 235.0, 430.0}) {
+        painter.drawText(QPointF(x, 60), click);
+        painter.drawText(QPointF(x + 60, 60), button);
+    }
+}
+
+} // namespace
+
+void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbstractItemModel &rows,
+                     const PrintClock &clock)
+{
+    QPrinter printer;
+    const QString stamp = printStamp(clock());
+    const printing::PageFrame frame = printing::loadPageSetup(printer, pageSetup);
+    if (!dialogs.execPrint(printer))
+        return;
+
+    QPainter painter;
+    if (!printing::beginPrinting(painter, printer))
+        return;
+    if (!frame.fromPageSetup) {
+        painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));
+        painter.setPen(Qt::black);
+    }
+
+    // The log prints as it stood when the user confirmed; rows added or
+    // cleared while the print yields do not shift the pages under it.
+    const int rowCount = rows.rowCount();
+    for (int first = 0, page = 1;; first += RowsPerPage, ++page) {
+        drawPageHead(painter);
+        const int lines = std::min(RowsPerGroup, rowCount - first);
+        for (int k = 0; k < lines; ++k) {
+            const double y = 80 + 20 * k;
+            for (int group = 0; group < Groups; ++group) {
+                const int row = first + group * RowsPerGroup + k;
+                if (row >= rowCount)
+                    break;
+                const QString click = cellText(rows, row, 0);
+                const QString button = cellText(rows, row, 1);
+                painter.drawText(QPointF(cellX(Bases[group].click, click), y), click);
+                painter.drawText(QPointF(cellX(Bases[group].button, button), y), button);
+            }
+            QCoreApplication::processEvents();
+        }
+        painter.drawText(QPointF(40, printing::FooterY), QStringLiteral("Page ") + QString::number(page));
+        painter.drawText(QPointF(80, printing::FooterY), stamp);
+        if (rowCount - first <= RowsPerPage)
+            break;
+        printer.newPage();
+    }
+}

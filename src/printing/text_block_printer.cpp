@@ -1,0 +1,98 @@
+#include "printing/text_block_printer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Line positions come out of the layout in 1/64 steps; this is well below
+// any line height and well above rounding noise.
+constexpr double Slack = 0.25;
+
+} // namespace
+
+TextBlockPrinter::TextBlockPrinter(const QTextDocument &source, QPaintDevice &device, double width,
+                                   const std::optional<QFont> &defaultFont, QColor textColor)
+    : m_document(source.clone()), m_textColor(textColor)
+{
+    // Laid out against the printer so that font metrics are the printed ones,
+    // not the screen's.
+    m_document->documentLayout()->setPaintDevice(&device);
+    if (defaultFont)
+        m_document->setDefaultFont(*defaultFont);
+    m_document->setDocumentMargin(0);
+    m_document->setTextWidth(width);
+
+    const QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (!lines || !block.isVisible())
+            continue;
+        const double blockTop = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double top = blockTop + line.y();
+            m_lines.push_back({top, top + line.height()});
+        }
+    }
+    std::sort(m_lines.begin(), m_lines.end(),
+              [](const Line &a, const Line &b) { return a.top < b.top; });
+}
+
+bool TextBlockPrinter::atEnd() const
+{
+    return std::none_of(m_lines.begin(), m_lines.end(),
+                        [this](const Line &line) { return line.bottom > m_next + Slack; });
+}
+
+double TextBlockPrinter::blockEnd(double maxHeight) const
+{
+    // Move the cut up until it runs through no line; lines side by side (in a
+    // table) can push it up more than once.
+    double cut = m_next + maxHeight;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Line &line : m_lines) {
+            if (line.top < cut - Slack && line.bottom > cut + Slack) {
+                cut = line.top;
+                moved = true;
+            }
+        }
+    }
+    if (cut > m_next + Slack)
+        return cut;
+
+    double forced = std::numeric_limits<double>::max();
+    for (const Line &line : m_lines)
+        if (line.bottom > m_next + Slack)
+            forced = std::min(forced, line.bottom);
+    return forced;
+}
+
+void TextBlockPrinter::drawNextBlock(QPainter &painter, QPointF topLeft, double maxHeight)
+{
+    if (atEnd())
+        return;
+    const double end = blockEnd(maxHeight);
+
+    painter.save();
+    painter.translate(topLeft.x(), topLeft.y() - m_next);
+    // Only the height is cut: a word too long for the width still prints whole.
+    const double wide = 1e6;
+    painter.setClipRect(QRectF(-wide, m_next, 2 * wide, end - m_next));
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, m_textColor);
+    // The layout skips lines that lie wholly outside this rectangle, so each
+    // line is drawn on exactly one page.
+    context.clip = QRectF(-wide, m_next + Slack, 2 * wide, end - m_next - 2 * Slack);
+    m_document->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    m_next = end;
+}

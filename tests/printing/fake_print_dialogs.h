@@ -1,0 +1,56 @@
+#pragma once
+// Stands in for the modal page setup and print dialogs: answers as told,
+// prints to a PDF file and remembers what the dialogs were shown.
+
+#include "printing/print_dialogs.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class FakePrintDialogs : public PrintDialogs
+{
+public:
+    bool confirmPageSetup = true;
+    bool confirmPrint = true;
+    std::optional<QPageLayout> chosenLayout; // what the "user" picks in Page Setup
+    QString outputFile;
+    int printerResolution = 0; // a printer that reports another resolution, if set
+    std::function<void()> onPrintDialog;
+
+    int pageSetupShown = 0;
+    int printShown = 0;
+    QPageLayout layoutShownInPageSetup;
+    QPageLayout layoutShownInPrint;
+
+    bool execPageSetup(QPrinter &printer) override
+    {
+        ++pageSetupShown;
+        layoutShownInPageSetup = printer.pageLayout();
+        if (confirmPageSetup && chosenLayout)
+            printer.setPageLayout(*chosenLayout);
+        return confirmPageSetup;
+    }
+
+    bool execPrint(QPrinter &printer) override
+    {
+        ++printShown;
+        if (onPrintDialog)
+            onPrintDialog();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile);
+        if (printerResolution > 0)
+            printer.setResolution(printerResolution);
+        layoutShownInPrint = printer.pageLayout();
+        return confirmPrint;
+    }
+
+    // Where the printable area starts on the PDF page, in points.
+    QPointF printableOrigin() const
+    {
+        return layoutShownInPrint.paintRect(QPageLayout::Point).topLeft();
+    }
+};

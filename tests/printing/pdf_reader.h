@@ -1,0 +1,53 @@
+#pragma once
+// Reads printed PDF files back with poppler's command line tools.
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct PdfWord
+{
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+
+struct PdfPage
+{
+    double width = 0;
+    double height = 0;
+    std::vector<PdfWord> words;
+};
+
+// Word boxes in points from the page's top-left corner.
+std::vector<PdfPage> readPdfWords(const QString &pdfPath);
+
+// The base font names (subset prefixes removed) that pdffonts lists.
+QStringList pdfFontNames(const QString &pdfPath);
+
+// Word boxes are moved into printable-area coordinates and given their
+// baseline, yMax less the font's descent.
+struct PlacedWord
+{
+    QString text;
+    double x = 0;
+    double baseline = 0;
+    double top = 0;
+    double right = 0;
+};
+std::vector<PlacedWord> placeWords(const PdfPage &page, QPointF printableOrigin, double descent);
+
+// Words whose baseline is at y, left to right.
+std::vector<PlacedWord> wordsOnBaseline(const std::vector<PlacedWord> &words, double y);
+
+// The words on baseline y that start at or right of x, joined by single spaces.
+QString textFrom(const std::vector<PlacedWord> &words, double y, double x);
+
+// Descents of the default print fonts at 10 points.
+constexpr double MonoBoldDescent = 3.00;
+constexpr double SansBoldDescent = 2.12;
+constexpr double PositionTolerance = 0.6;
