@@ -25,7 +25,7 @@ test: build
 	scripts/run-tests.sh $(BUILD_DIR)
 
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench_moves
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_moves
 
 clean:
 	rm -rf $(BUILD_DIR)
