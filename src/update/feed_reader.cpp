@@ -1,0 +1,85 @@
+#include "update/feed_reader.h"
+
+#include "app/app_version.h"
+#include "app/text_number.h"
+
+#include <QStringList>
+
+namespace updateFeed {
+
+QString startTag(const QString &name)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>');
+}
+
+QString endTag(const QString &name)
+{
+    return QLatin1String("</") + name + QLatin1Char('>');
+}
+
+std::optional<QString> elementText(const QString &content, const QString &name)
+{
+    const QString open = startTag(name);
+    const qsizetype found = content.indexOf(open, 0, Qt::CaseInsensitive);
+    if (found < 0)
+        return std::nullopt;
+    const qsizetype start = found + open.size();
+    const qsizetype end = content.indexOf(endTag(name), start, Qt::CaseInsensitive);
+    if (end < 0)
+        return std::nullopt;
+    return content.mid(start, end - start);
+}
+
+QString returnValue(const QString &content, const QString &name)
+{
+    return elementText(content, name).value_or(QString());
+}
+
+FeedValues readFeed(const QString &content)
+{
+    FeedValues values;
+    const std::optional<QString> version = elementText(content, QStringLiteral("CurrentVersion"));
+    values.hasVersion = version.has_value();
+    values.version = version.value_or(QString());
+    values.description = returnValue(content, QStringLiteral("Description"));
+    values.isFree = returnValue(content, QStringLiteral("Free"))
+                        .compare(QLatin1String("Yes"), Qt::CaseInsensitive)
+                    == 0;
+    values.downloadURL = returnValue(content, QStringLiteral("DownloadURLOSX"));
+    return values;
+}
+
+bool isCurrentVersion(const QString &published, int major, int minor, int bug)
+{
+    const QStringList fields = published.split(QLatin1Char('.'));
+    const int expected[3] = {major, minor, bug};
+    for (int i = 0; i < 3; ++i) {
+        const QString field = i < fields.size() ? fields.at(i) : QString();
+        if (textNumber::leadingNumber(field) != expected[i])
+            return false;
+    }
+    return true;
+}
+
+bool isCurrentVersion(const QString &published)
+{
+    return isCurrentVersion(published, appVersion::MajorVersion, appVersion::MinorVersion,
+                            appVersion::BugVersion);
+}
+
+} // namespace updateFeed
+
+namespace updateFeed {
+
+std::optional<QUrl> webAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return std::nullopt;
+    return url;
+}
+
+} // namespace updateFeed

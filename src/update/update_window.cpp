@@ -1,0 +1,267 @@
+#include "update/update_window.h"
+
+#include "app/app_version.h"
+#include "app/build_config.h"
+#include "update/feed_reader.h"
+#include "update/update_errors.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <utility>
+
+updateWindow::updateWindow(QWidget *parent)
+    : updateWindow(parent, defaultFeedUrl(), defaultHomePage(),
+                   std::make_shared<StandardUpdatePrompts>())
+{
+}
+
+updateWindow::updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &homePage,
+                           std::shared_ptr<UpdatePrompts> prompts)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      feedUrl_(feedUrl), homePage_(homePage), prompts_(std::move(prompts))
+{
+    setWindowTitle(QStringLiteral("Update"));
+    setModal(true);
+    setFixedSize(300, 120);
+
+    StaticText1 = new QLabel(QStringLiteral("Checking for update..."), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(20, 19, 266, 20);
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPixelSize(12);
+    StaticText1->setFont(labelFont);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette labelPalette = StaticText1->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    StaticText1->setPalette(labelPalette);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(20, 46, 260, 12);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    // A 12 px bar has no room for a percentage.
+    ProgressBar1->setTextVisible(false);
+
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(208, 80, 72, 20);
+    // Return presses it as the default button; Escape reaches done() through
+    // the dialog's own reject, which does the same.
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+
+    hp = new QNetworkAccessManager(this);
+}
+
+updateWindow::~updateWindow()
+{
+    dropRequest();
+}
+
+QUrl updateWindow::defaultFeedUrl()
+{
+    return QUrl(QString::fromUtf8(build::UpdateSite) + QString::fromUtf8(build::UpdateFeedPath));
+}
+
+QUrl updateWindow::defaultHomePage()
+{
+    return QUrl(QString::fromUtf8(build::HomePage));
+}
+
+void updateWindow::setTransferTimeout(std::chrono::milliseconds timeout)
+{
+    transferTimeout_ = timeout;
+}
+
+void updateWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (stage_ == Stage::NotStarted) {
+        ProgressBar1->setMaximum(0);
+        startRequest();
+    }
+}
+
+void updateWindow::startRequest()
+{
+    stage_ = Stage::Waiting;
+    received_.clear();
+    tooLarge_ = false;
+
+    QNetworkRequest request(feedUrl_);
+    request.setTransferTimeout(static_cast<int>(transferTimeout_.count()));
+    reply_ = hp->get(request);
+    // Keep the network layer's own buffer small; the data is collected (and
+    // its size checked) as it arrives.
+    reply_->setReadBufferSize(64 * 1024);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &updateWindow::hp_MetaData);
+    connect(reply_, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
+    // Queued, so that the answer (and any message box it brings) is handled
+    // outside the network layer's own call, even when a check here aborts it.
+    connect(reply_, &QNetworkReply::finished, this, &updateWindow::hp_Finished,
+            Qt::QueuedConnection);
+}
+
+void updateWindow::dropRequest()
+{
+    if (!reply_)
+        return;
+    QNetworkReply *reply = reply_;
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void updateWindow::hp_MetaData()
+{
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > updateError::MaxReplyBytes) {
+        tooLarge_ = true;
+        reply_->abort();
+    }
+}
+
+bool updateWindow::collectReceived()
+{
+    // Reads at most one byte past the limit, so an endless reply is never
+    // held in memory.
+    received_ += reply_->read(updateError::MaxReplyBytes + 1 - received_.size());
+    if (received_.size() <= updateError::MaxReplyBytes)
+        return true;
+    tooLarge_ = true;
+    received_.clear();
+    return false;
+}
+
+void updateWindow::hp_ReadyRead()
+{
+    if (!tooLarge_ && !collectReceived())
+        reply_->abort();
+}
+
+void updateWindow::hp_Finished()
+{
+    if (stage_ != Stage::Waiting || !reply_)
+        return;
+    // Whatever is still buffered belongs to the reply too; an aborted or
+    // timed-out reply is closed and has nothing more to give.
+    if (!tooLarge_ && reply_->isReadable())
+        collectReceived();
+
+    QNetworkReply *reply = reply_;
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+    stage_ = Stage::Answered;
+
+    if (tooLarge_) {
+        hp_Error(updateError::ReplyTooLarge);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        hp_Error(reply->error());
+        return;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        hp_Error(updateError::UnexpectedStatus);
+        return;
+    }
+    const QByteArray content = std::exchange(received_, QByteArray());
+    hp_PageReceived(QString::fromUtf8(content));
+}
+
+void updateWindow::hp_PageReceived(const QString &content)
+{
+    if (content.isEmpty()) {
+        closeWindow();
+        return;
+    }
+    const updateFeed::FeedValues feed = updateFeed::readFeed(content);
+    // An error page of the web server is not an offer of a new version.
+    if (!feed.hasVersion) {
+        hp_Error(updateError::NoVersionInFeed);
+        return;
+    }
+    ProgressBar1->hide();
+
+    if (updateFeed::isCurrentVersion(feed.version)) {
+        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->repaint();
+        const QPointer<updateWindow> self(this);
+        prompts_->showMessage(
+            this, QStringLiteral("You are using the current version. No update is available."));
+        if (self)
+            closeWindow();
+        return;
+    }
+    askUpgrade(feed.version, feed.description, feed.downloadURL, feed.isFree);
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description,
+                              const QString &downloadURL, bool isFree)
+{
+    const UpgradeOffer offer =
+        makeUpgradeOffer(version, description, isFree, appVersion::ShortVersion());
+    const QPointer<updateWindow> self(this);
+    const UpgradeChoice choice = prompts_->askUpgrade(this, offer);
+    if (!self)
+        return;
+
+    switch (choice) {
+    case UpgradeChoice::Cancel:
+        closeWindow();
+        break;
+    case UpgradeChoice::Download:
+        // Only a web address goes to the browser; anything else from the
+        // site could start a local file or a script.
+        if (const std::optional<QUrl> url = updateFeed::webAddress(downloadURL)) {
+            prompts_->openUrl(*url);
+            closeWindow();
+        } else {
+            hp_Error(updateError::BadDownloadAddress);
+        }
+        break;
+    case UpgradeChoice::GoToWebsite:
+        prompts_->openUrl(homePage_);
+        break;
+    }
+}
+
+void updateWindow::hp_Error(int code)
+{
+    prompts_->beep();
+    const QPointer<updateWindow> self(this);
+    prompts_->showMessage(this, QLatin1String("There was a communication error ")
+                                    + QLatin1String("with the website. Please try ")
+                                    + QLatin1String("again later. (Code: ")
+                                    + QString::number(code) + QLatin1Char(')'));
+    if (self)
+        closeWindow();
+}
+
+void updateWindow::PushButton1_Action()
+{
+    closeWindow();
+}
+
+void updateWindow::closeWindow()
+{
+    reject();
+}
+
+void updateWindow::done(int result)
+{
+    stage_ = Stage::Ended;
+    dropRequest();
+    QDialog::done(result);
+}

@@ -1,0 +1,175 @@
+// Reading the feed, comparing versions and the wording of the offer.
+
+#include "app/app_version.h"
+#include "update/feed_reader.h"
+#include "update/upgrade_offer.h"
+
+#include <QtTest>
+
+using namespace updateFeed;
+
+class TestUpdateFeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tags()
+    {
+        QCOMPARE(startTag(QStringLiteral("Free")), QStringLiteral("<Free>"));
+        QCOMPARE(endTag(QStringLiteral("Free")), QStringLiteral("</Free>"));
+    }
+
+    void returnValue_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("present");
+
+        QTest::newRow("plain") << "<a><Free>Yes</Free></a>" << "Yes" << true;
+        QTest::newRow("tags in other case") << "<FREE>Yes</free>" << "Yes" << true;
+        QTest::newRow("text kept unchanged") << "<Free> a &amp; b\n</Free>" << " a &amp; b\n" << true;
+        QTest::newRow("empty element") << "<Free></Free>" << "" << true;
+        QTest::newRow("first occurrence wins") << "<Free>1</Free><Free>2</Free>" << "1" << true;
+        QTest::newRow("end tag before start is skipped") << "</Free>x<Free>y</Free>" << "y" << true;
+        QTest::newRow("no start tag") << "Yes</Free>" << "" << false;
+        QTest::newRow("no end tag") << "<Free>Yes" << "" << false;
+        QTest::newRow("tag with attribute is not the tag") << "<Free a=\"1\">Yes</Free>" << "" << false;
+        QTest::newRow("longer name is not the tag") << "<FreeX>Yes</FreeX>" << "" << false;
+        QTest::newRow("empty content") << "" << "" << false;
+    }
+
+    void returnValue()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, expected);
+        QFETCH(bool, present);
+        const QString name = QStringLiteral("Free");
+        QCOMPARE(updateFeed::returnValue(content, name), expected);
+        QCOMPARE(elementText(content, name).has_value(), present);
+    }
+
+    void readFeed_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("hasVersion");
+        QTest::addColumn<bool>("isFree");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("downloadURL");
+
+        QTest::newRow("full feed, any order")
+            << "<?xml version=\"1.0\"?><Feed><DownloadURLOSX>https://d.example/x</DownloadURLOSX>"
+               "<Free>Yes</Free><Description>Faster.</Description>"
+               "<CurrentVersion>1.3.0</CurrentVersion></Feed>"
+            << "1.3.0" << true << true << "Faster." << "https://d.example/x";
+        QTest::newRow("yes in lower case") << "<CurrentVersion>2</CurrentVersion><Free>yes</Free>"
+                                           << "2" << true << true << "" << "";
+        QTest::newRow("No is paid") << "<CurrentVersion>2</CurrentVersion><Free>No</Free>"
+                                    << "2" << true << false << "" << "";
+        QTest::newRow("Yes with blanks is paid")
+            << "<CurrentVersion>2</CurrentVersion><Free> Yes</Free>" << "2" << true << false << ""
+            << "";
+        QTest::newRow("no Free element is paid")
+            << "<CurrentVersion>2</CurrentVersion>" << "2" << true << false << "" << "";
+        QTest::newRow("error page") << "<html><body>Not Found</body></html>"
+                                    << "" << false << false << "" << "";
+    }
+
+    void readFeed()
+    {
+        QFETCH(QString, content);
+        const FeedValues feed = updateFeed::readFeed(content);
+        QTEST(feed.version, "version");
+        QTEST(feed.hasVersion, "hasVersion");
+        QTEST(feed.isFree, "isFree");
+        QTEST(feed.description, "description");
+        QTEST(feed.downloadURL, "downloadURL");
+    }
+
+    void isCurrentVersion_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<bool>("current");
+
+        QTest::newRow("same") << "1.2.0" << true;
+        QTest::newRow("missing third field") << "1.2" << true;
+        QTest::newRow("fourth field ignored") << "1.2.0.7" << true;
+        QTest::newRow("leading zeros") << "01.02.000" << true;
+        QTest::newRow("text after the number") << "1.2.0beta" << true;
+        QTest::newRow("third field not a number") << "1.2.x" << true;
+        QTest::newRow("blank before a field") << " 1. 2.0" << true;
+        QTest::newRow("older") << "1.1.9" << false;
+        QTest::newRow("newer bug version") << "1.2.1" << false;
+        QTest::newRow("newer minor") << "1.3.0" << false;
+        QTest::newRow("newer major") << "2.2.0" << false;
+        QTest::newRow("only the major") << "1" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("comma, not dots") << "1,2,0" << false;
+    }
+
+    void isCurrentVersion()
+    {
+        QFETCH(QString, published);
+        QTEST(updateFeed::isCurrentVersion(published, 1, 2, 0), "current");
+    }
+
+    void isCurrentVersionUsesTheRunningVersion()
+    {
+        const QString running = QStringLiteral("%1.%2.%3")
+                                    .arg(appVersion::MajorVersion)
+                                    .arg(appVersion::MinorVersion)
+                                    .arg(appVersion::BugVersion);
+        QVERIFY(updateFeed::isCurrentVersion(running));
+        QVERIFY(!updateFeed::isCurrentVersion(running + QStringLiteral("1")));
+    }
+
+    void webAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened"); // empty: refused
+
+        QTest::newRow("https") << "https://d.example/get?v=1.3" << "https://d.example/get?v=1.3";
+        QTest::newRow("http") << "http://d.example/" << "http://d.example/";
+        QTest::newRow("scheme in capitals") << "HTTPS://d.example/x" << "https://d.example/x";
+        QTest::newRow("line breaks around") << "\n  https://d.example/x\n" << "https://d.example/x";
+        QTest::newRow("local file") << "file:///etc/passwd" << "";
+        QTest::newRow("script") << "javascript:alert(1)" << "";
+        QTest::newRow("no scheme") << "d.example/x" << "";
+        QTest::newRow("no host") << "http:///x" << "";
+        QTest::newRow("other scheme") << "ftp://d.example/x" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void webAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        const std::optional<QUrl> url = updateFeed::webAddress(address);
+        QCOMPARE(url.has_value(), !opened.isEmpty());
+        if (url)
+            QCOMPARE(url->toString(), opened);
+    }
+
+    void offerWording()
+    {
+        const UpgradeOffer free = makeUpgradeOffer(QStringLiteral("1.3.0"),
+                                                   QStringLiteral("Faster turns."), true,
+                                                   QStringLiteral("1.2.0"));
+        QCOMPARE(free.title, QStringLiteral("New version available!"));
+        QCOMPARE(free.message,
+                 QStringLiteral("Version 1.3.0 is now available. (You are using version 1.2.0.) "
+                                "This is a free upgrade. Would you like to automatically download "
+                                "this update (using your web browser)?"));
+        QCOMPARE(free.explanation, QStringLiteral("Faster turns."));
+
+        const UpgradeOffer paid =
+            makeUpgradeOffer(QStringLiteral("2.0"), QString(), false, QStringLiteral("1.2.0"));
+        QCOMPARE(paid.message,
+                 QStringLiteral("Version 2.0 is now available. (You are using version 1.2.0.) "
+                                "This is a paid upgrade. Would you like to automatically download "
+                                "the trial version (using your web browser)?"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateFeed)
+#include "test_update_feed.moc"
