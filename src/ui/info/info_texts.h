@@ -1,0 +1,10 @@
+#pragma once
+// The help and patterns texts as the program ships them, compiled in from
+// resources/help.txt and resources/patterns.txt.
+
+#include <QString>
+
+namespace infoTexts {
+QString help();
+QString patterns();
+} // namespace infoTexts

@@ -1,0 +1,13 @@
+#include "ui/info/patterns_window.h"
+
+#include "ui/info/info_controls.h"
+#include "ui/info/info_texts.h"
+
+using namespace infoControls;
+
+Patterns::Patterns(QWidget *parent) : QWidget(parent)
+{
+    makeDocumentWindow(*this, QStringLiteral("Patterns"), {400, 300}, Minimize::Yes);
+    m_text = addTextArea(*this, "EditField1", {20, 20, 360, 260}, infoTexts::patterns(),
+                         Editing::Editable);
+}

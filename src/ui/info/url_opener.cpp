@@ -1,0 +1,8 @@
+#include "ui/info/url_opener.h"
+
+#include <QDesktopServices>
+
+bool openUrlWithDesktop(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
