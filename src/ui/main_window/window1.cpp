@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -272,13 +273,22 @@ void Window1::refreshIsometric() { Canvas2->update(); }
 void Window1::Event_Open()
 {
     move(m_settings.Window1Left, m_settings.Window1Top);
+    m_opened = true;
+    Event_Moved();
 
+    // The log waits out of sight, above the screen, beside the main window.
     ClickLog &log = clickLog();
     log.move(x() + ClickLog::GapBesideMainWindow, ClickLog::ParkedTop);
     log.show();
     show();
     raise();
     activateWindow();
+
+    t = 0;
+    c = QColor(255, 255, 255);
+    doOverlay();
+
+    applySoundSetting();
 
     ComboBox1->setEditText(m_settings.ScrambleLevel);
 
@@ -287,19 +297,44 @@ void Window1::Event_Open()
     m_model.CopyColor();
 }
 
-// Only remembers where the window is; nothing is written until close.
+void Window1::applySoundSetting()
+{
+    const bool on = m_settings.MySound.compare(QLatin1StringView("SoundOn"), Qt::CaseInsensitive) == 0;
+    m_settings.SoundFlag = on;
+    if (QAction *item = menuItem(QStringLiteral("SoundSoundOn")))
+        item->setChecked(on);
+    if (QAction *item = menuItem(QStringLiteral("SoundSoundOff")))
+        item->setChecked(!on);
+}
+
+QAction *Window1::menuItem(const QString &name) const
+{
+    QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
+    return bar ? bar->findChild<QAction *>(name) : nullptr;
+}
+
+void Window1::Event_Moved()
+{
+    if (!m_opened)
+        return;
+    m_settings.Window1Top = y();
+    m_settings.Window1Left = x();
+}
+
+void Window1::Event_Close()
+{
+    if (m_onClose)
+        m_onClose();
+}
+
 void Window1::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    m_settings.Window1Top = y();
-    m_settings.Window1Left = x();
+    Event_Moved();
 }
 
 void Window1::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (m_clickLog)
-        m_clickLog->close();
-    if (m_onClose)
-        m_onClose();
+    Event_Close();
 }

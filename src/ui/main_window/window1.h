@@ -20,6 +20,8 @@ class ClickLog;
 class IsometricCanvas;
 class KeyClick;
 class NetOval;
+class OverlayLayer;
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,10 @@ public:
     // What the window does once it is built: position, click log, settings,
     // start position. The application calls it right after construction.
     void Event_Open();
+    // Remembers where the window is; nothing is written until close.
+    void Event_Moved();
+    // Hands over to the application, which saves and quits.
+    void Event_Close();
 
     void setKeyClick(KeyClick *keyClick) { m_keyClick = keyClick; }
     // Where the window's own messages go; tests answer them without a dialog.
@@ -45,6 +51,12 @@ public:
     void setScrambleRandom(QRandomGenerator random) { m_random = random; }
     // Runs once the preferences have been written at close.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+
+    // Sound setting from MySound (letter case ignored): the flag and the two
+    // check marks of the Sound menu, when the window has that menu.
+    void applySoundSetting();
+    // The menu bar's item of that name, or null.
+    QAction *menuItem(const QString &name) const;
 
     ClickLog &clickLog(); // created on first use, kept for the whole run
     cube::Module1 &model() { return m_model; }
@@ -68,6 +80,13 @@ public:
     QPushButton *Scramble = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QComboBox *ComboBox2 = nullptr;
+
+    // The number overlay and its background colour and opacity (0 to 255).
+    OverlayLayer *w = nullptr;
+    QColor c = Qt::white;
+    int t = 0;
+    void doOverlay();
+    void draw();
 
 public slots:
     void PBF1_Action();
@@ -122,4 +141,5 @@ private:
     std::unique_ptr<ClickLog> m_clickLog;
     QWidget *m_content = nullptr;
     std::array<QPushButton *, 24> m_moveButtons{};
+    bool m_opened = false; // moves before Event_Open placed the window are not the user's
 };
