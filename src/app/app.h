@@ -1,0 +1,86 @@
+#pragma once
+// The application object: it loads the preferences, builds the menu bar,
+// opens the main window and handles every menu command, whichever window is
+// in front. Every way out passes through the main window's close, which
+// saves the preferences.
+
+#include "app/settings.h"
+#include "app/single_instance.h"
+#include "app/sound_key_click.h"
+
+#include <QObject>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <memory>
+
+class AboutBox;
+class Help;
+class Links;
+class Patterns;
+class PrintDialogs;
+class QMenuBar;
+class Window1;
+class selfTest;
+
+class App : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit App(QString prefsPath, QObject *parent = nullptr);
+    ~App() override;
+
+    // Menu bar and handlers, preferences, then the main window and its open.
+    void start();
+
+    // Tests print without dialogs and click without sound.
+    void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
+    void setKeyClick(std::unique_ptr<KeyClick> keyClick);
+
+    Settings &settings() { return m_settings; }
+    Window1 &window() { return *m_window; }
+    QMenuBar &menuBar() { return *m_menuBar; }
+    SingleInstance<Help> &help() { return *m_help; }
+    SingleInstance<Patterns> &patterns() { return *m_patterns; }
+    SingleInstance<Links> &links() { return *m_links; }
+    SingleInstance<AboutBox> &aboutBox() { return *m_aboutBox; }
+    SingleInstance<selfTest> &versionWindow() { return *m_selfTest; }
+
+    void Event_Open();
+
+public slots:
+    void _CheckforUpdateCheckNow_Action();
+    void _HelpShow_Action();
+    void _HelpAbout_Action();
+    void _FilePrint_Action();
+    void _FilePageSetup_Action();
+    void _SoundSoundOn_Action();
+    void _SoundSoundOff_Action();
+    void _PatternsShowPatterns_Action();
+    void _LinksShowLinks_Action();
+    void _LogShowLog_Action();
+    void _FilePrintPatterns_Action();
+
+    // Ends the program the one way there is: through the main window's close.
+    void quit();
+
+private:
+    void attachHandlers();
+    void setSoundChecks(bool on);
+    void PrintLog_Action();
+
+    QString m_prefsPath;
+    Settings m_settings;
+    std::unique_ptr<QMenuBar> m_builtMenuBar; // until the main window takes it
+    QPointer<QMenuBar> m_menuBar;
+    std::unique_ptr<KeyClick> m_keyClick;
+    std::unique_ptr<PrintDialogs> m_printDialogs;
+    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<SingleInstance<Help>> m_help;
+    std::unique_ptr<SingleInstance<Patterns>> m_patterns;
+    std::unique_ptr<SingleInstance<Links>> m_links;
+    std::unique_ptr<SingleInstance<AboutBox>> m_aboutBox;
+    std::unique_ptr<SingleInstance<selfTest>> m_selfTest;
+    bool m_closing = false;
+};

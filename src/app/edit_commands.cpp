@@ -1,0 +1,69 @@
+#include "app/edit_commands.h"
+
+#include "app/menu_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace editCommands {
+namespace {
+
+enum class Command { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
+template <class Edit>
+void runOn(Edit &edit, Command command)
+{
+    switch (command) {
+    case Command::Undo: edit.undo(); break;
+    case Command::Cut: edit.cut(); break;
+    case Command::Copy: edit.copy(); break;
+    case Command::Paste: edit.paste(); break;
+    case Command::SelectAll: edit.selectAll(); break;
+    case Command::Clear: break;
+    }
+}
+
+void run(Command command)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        if (command == Command::Clear)
+            line->del();
+        else
+            runOn(*line, command);
+    } else if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        if (command == Command::Clear) {
+            if (!text->isReadOnly())
+                text->textCursor().removeSelectedText();
+        } else {
+            runOn(*text, command);
+        }
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
+        if (command == Command::Clear) {
+            if (!plain->isReadOnly())
+                plain->textCursor().removeSelectedText();
+        } else {
+            runOn(*plain, command);
+        }
+    }
+}
+
+} // namespace
+
+void attach(QMenuBar &bar)
+{
+    const std::pair<const char *, Command> items[] = {
+        {"EditUndo", Command::Undo},   {"EditCut", Command::Cut},     {"EditCopy", Command::Copy},
+        {"EditPaste", Command::Paste}, {"EditClear", Command::Clear}, {"EditSelectAll", Command::SelectAll},
+    };
+    for (const auto &[name, command] : items) {
+        QAction *action = menus::item(bar, QLatin1StringView(name));
+        QObject::connect(action, &QAction::triggered, action, [command] { run(command); });
+    }
+}
+
+} // namespace editCommands

@@ -1,0 +1,9 @@
+#pragma once
+// The Edit menu works on the text control that has the keyboard focus and on
+// nothing else: its Undo never undoes a move.
+
+class QMenuBar;
+
+namespace editCommands {
+void attach(QMenuBar &bar);
+}
