@@ -1,0 +1,298 @@
+// The application shell end to end: start-up from a preferences file, the
+// menu bar and its commands, the number overlay, and the ways out, each of
+// which writes the preferences.
+
+#include "support/window_fixture.h"
+
+#include "app/app.h"
+#include "app/quit_signals.h"
+#include "printing/print_dialogs.h"
+#include "ui/info/about_box.h"
+#include "ui/info/help_window.h"
+#include "ui/info/links_window.h"
+#include "ui/info/patterns_window.h"
+#include "ui/info/self_test.h"
+#include "ui/main_window/net_cell.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+struct RunningApp
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("tolvanepuzzle.txt"));
+    std::unique_ptr<App> app;
+    ProbeKeyClick *click = nullptr;
+
+    explicit RunningApp(const QByteArray *fileText = nullptr)
+    {
+        if (fileText) {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(*fileText);
+        }
+        app = std::make_unique<App>(path);
+        auto probe = std::make_unique<ProbeKeyClick>();
+        click = probe.get();
+        app->setKeyClick(std::move(probe));
+        app->start();
+    }
+    Window1 &w() { return app->window(); }
+    QAction *item(const char *name) { return app->menuBar().findChild<QAction *>(QLatin1StringView(name)); }
+    QByteArray saved() const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+};
+
+class CancellingDialogs : public PrintDialogs
+{
+public:
+    int prints = 0;
+    bool execPageSetup(QPrinter &) override { return false; }
+    bool execPrint(QPrinter &) override
+    {
+        ++prints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsFromThePreferences_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QString>("depth");
+        QTest::newRow("first run") << QByteArray() << false << QPoint(20, 70) << true << "3";
+        QTest::newRow("empty file") << QByteArray() << true << QPoint(0, 0) << false << "";
+        QTest::newRow("stored") << QByteArray("#Window1Top 150\n#Window1Left 300\n#MySound SoundOff\n#ScrambleLevel 7\n")
+                                << true << QPoint(300, 150) << false << "7";
+        QTest::newRow("sound case ignored") << QByteArray("#MySound soundon\n") << true << QPoint(0, 0) << true << "";
+        QTest::newRow("sound trailing space") << QByteArray("#MySound SoundOn \n") << true << QPoint(0, 0) << false << "";
+        QTest::newRow("negative left") << QByteArray("#Window1Left -350\n#Window1Top 40\n") << true << QPoint(-350, 40)
+                                       << false << "";
+    }
+    void startsFromThePreferences()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, exists);
+        QFETCH(QPoint, position);
+        QFETCH(bool, soundOn);
+        QFETCH(QString, depth);
+        RunningApp r(exists ? &file : nullptr);
+
+        QCOMPARE(r.w().pos(), position);
+        QCOMPARE(r.w().clickLog().pos(), QPoint(position.x() + 610, -1000));
+        QVERIFY(r.w().isVisible() && r.w().clickLog().isVisible());
+        QCOMPARE(r.app->settings().SoundFlag, soundOn);
+        QCOMPARE(r.item("SoundSoundOn")->isChecked(), soundOn);
+        QCOMPARE(r.item("SoundSoundOff")->isChecked(), !soundOn);
+        QCOMPARE(r.w().ComboBox1->currentText(), depth);
+        QCOMPARE(r.w().MyUndoSteps->text(), QStringLiteral("0"));
+        QCOMPARE(r.w().F[4]->fillColor(), QColor(255, 148, 0));
+    }
+
+    void closingWritesThePreferences()
+    {
+        const QByteArray file("#Window1Top 90\n#Window1Left 40\n#MySound SoundOff\n#ScrambleLevel 5\n' comment\n");
+        {
+            RunningApp r(&file);
+            r.w().close();
+            QCOMPARE(r.saved(), QByteArray("#Window1Top 90\n#Window1Left 40\n#MySound SoundOff\n#ScrambleLevel 5\n"));
+        }
+        {
+            RunningApp r(&file);
+            r.w().move(222, 111);
+            r.item("SoundSoundOn")->trigger();
+            r.w().ComboBox1->setCurrentIndex(5);
+            r.item("FileQuit")->trigger();
+            QVERIFY(!r.w().isVisible());
+            QCOMPARE(r.saved(), QByteArray("#Window1Top 111\n#Window1Left 222\n#MySound SoundOn\n#ScrambleLevel 8\n"));
+        }
+    }
+
+    void terminationSignalClosesAndSaves()
+    {
+        RunningApp r;
+        QuitSignals quitSignals([&r] { r.app->quit(); });
+        r.w().move(33, 44);
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!r.w().isVisible());
+        QCOMPARE(r.saved(), QByteArray("#Window1Top 44\n#Window1Left 33\n#MySound SoundOn\n#ScrambleLevel 3\n"));
+    }
+
+    void menuBarStandsAsBuilt()
+    {
+        RunningApp r;
+        struct Expected
+        {
+            const char *menu, *caption;
+            QStringList items; // name|caption|shortcut
+        };
+        const QList<Expected> expected = {
+            {"FileMenu", "&File",
+             {"FilePageSetup|Page Setup|Ctrl+Shift+P", "FilePrintPatterns|Print Patterns|", "FilePrint|Print Help|Ctrl+P",
+              "UntitledSeparator||", "FileQuit|&Quit|Ctrl+Q"}},
+            {"EditMenu", "&Edit",
+             {"EditUndo|&Undo|Ctrl+Z", "UntitledMenu1||", "EditCut|Cu&t|Ctrl+X", "EditCopy|&Copy|Ctrl+C",
+              "EditPaste|&Paste|Ctrl+V", "EditClear|&Delete|", "UntitledMenu0||", "EditSelectAll|Select &All|Ctrl+A"}},
+            {"SoundMenu", "Sound", {"SoundSoundOn|Sound On|", "SoundSoundOff|Sound Off|"}},
+            {"PatternsMenu", "Patterns", {"PatternsShowPatterns|Show Patterns|"}},
+            {"LogMenu", "Log", {"LogShowLog|Show Log|"}},
+            {"LinksMenu", "Links", {"LinksShowLinks|Show Links|"}},
+            {"CheckforUpdateMenu", "Check for Update", {"CheckforUpdateCheckNow|Check Now|"}},
+            {"HelpMenu", "Tolvane Puzzle Help", {"HelpShow|Show Help|", "HelpAbout|About...|"}},
+        };
+        const QList<QAction *> menus = r.app->menuBar().actions();
+        QCOMPARE(menus.size(), expected.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            QCOMPARE(menus[m]->objectName(), QLatin1StringView(expected[m].menu));
+            QCOMPARE(menus[m]->text(), QLatin1StringView(expected[m].caption));
+            QStringList items;
+            for (QAction *a : menus[m]->menu()->actions())
+                items << a->objectName() + '|' + a->text() + '|' + a->shortcut().toString();
+            QCOMPARE(items, expected[m].items);
+        }
+        QCOMPARE(r.item("HelpAbout")->menuRole(), QAction::AboutRole);
+        QCOMPARE(r.item("FileQuit")->menuRole(), QAction::QuitRole);
+        QCOMPARE(r.item("FilePrint")->shortcutContext(), Qt::ApplicationShortcut);
+        // The main window's menu bar is this one.
+        QCOMPARE(r.w().menuItem(QStringLiteral("LogShowLog")), r.item("LogShowLog"));
+    }
+
+    void soundCommands()
+    {
+        const QByteArray on("#MySound SoundOn\n");
+        RunningApp r(&on);
+        r.item("SoundSoundOff")->trigger();
+        QVERIFY(!r.app->settings().SoundFlag);
+        QCOMPARE(r.app->settings().MySound, QStringLiteral("SoundOff"));
+        QVERIFY(r.item("SoundSoundOff")->isChecked() && !r.item("SoundSoundOn")->isChecked());
+        r.w().moveButton(3)->click();
+        QCOMPARE(r.click->plays, 0);
+
+        r.item("SoundSoundOn")->trigger();
+        r.item("SoundSoundOn")->trigger(); // again: the same assignments
+        QVERIFY(r.app->settings().SoundFlag);
+        QVERIFY(r.item("SoundSoundOn")->isChecked() && !r.item("SoundSoundOff")->isChecked());
+        r.w().moveButton(3)->click();
+        r.w().Reset->click();
+        QCOMPARE(r.click->plays, 2);
+    }
+
+    void showLogAndSingleWindows()
+    {
+        RunningApp r;
+        r.w().move(50, 60);
+        r.item("LogShowLog")->trigger();
+        QCOMPARE(r.w().clickLog().pos(), QPoint(660, 60));
+
+        r.item("HelpShow")->trigger();
+        Help *first = r.app->help().ifOpen();
+        QVERIFY(first && first->isVisible());
+        r.item("HelpShow")->trigger();
+        QCOMPARE(r.app->help().ifOpen(), first);
+        first->close();
+        QTRY_VERIFY(!r.app->help().ifOpen());
+        r.item("HelpShow")->trigger();
+        QVERIFY(r.app->help().ifOpen() && r.app->help().ifOpen()->isVisible());
+        // Closing it leaves the program running: nothing saved, main window up.
+        r.app->help().ifOpen()->close();
+        QVERIFY(r.w().isVisible());
+        QCOMPARE(r.saved(), QByteArray("<none>"));
+
+        for (const char *name : {"HelpAbout", "LinksShowLinks", "CheckforUpdateCheckNow", "PatternsShowPatterns"})
+            r.item(name)->trigger();
+        QVERIFY(r.app->aboutBox().ifOpen() && r.app->links().ifOpen() && r.app->versionWindow().ifOpen()
+                && r.app->patterns().ifOpen());
+    }
+
+    void cancelledPrintOpensNothing()
+    {
+        RunningApp r;
+        auto dialogs = std::make_unique<CancellingDialogs>();
+        CancellingDialogs *d = dialogs.get();
+        r.app->setPrintDialogs(std::move(dialogs));
+        r.item("FilePrint")->trigger();
+        r.item("FilePrintPatterns")->trigger();
+        r.w().clickLog().PrintLog->click();
+        QCOMPARE(d->prints, 3);
+        QVERIFY(!r.app->help().ifOpen());
+        QVERIFY(!r.app->patterns().ifOpen());
+        r.item("FilePageSetup")->trigger();
+        QVERIFY(r.app->settings().PageSetup.isEmpty());
+    }
+
+    void editMenuActsOnTextOnly()
+    {
+        RunningApp r;
+        r.w().moveButton(5)->click();
+        r.w().activateWindow();
+        r.w().setFocus();
+        r.item("EditUndo")->trigger();
+        QCOMPARE(r.w().MyUndoSteps->text(), QStringLiteral("1"));
+
+        r.item("PatternsShowPatterns")->trigger();
+        QTextEdit *text = r.app->patterns().ifOpen()->EditField1();
+        QApplication::setActiveWindow(r.app->patterns().ifOpen());
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        r.item("EditSelectAll")->trigger();
+        r.item("EditClear")->trigger();
+        QVERIFY(text->toPlainText().isEmpty());
+        r.item("EditUndo")->trigger();
+        QVERIFY(!text->toPlainText().isEmpty());
+        QCOMPARE(r.w().MyUndoSteps->text(), QStringLiteral("1"));
+    }
+
+    // Each move button shows its number in dark pixels, and a click on the
+    // number still reaches the button.
+    void numbersStandOnTheButtons()
+    {
+        RunningApp r;
+        const QImage img = r.w().content()->grab().toImage();
+        for (int n = 1; n <= 24; ++n) {
+            const QRect face = r.w().moveButton(n)->geometry().adjusted(2, 2, -2, -2);
+            int dark = 0;
+            for (int y = face.top(); y <= face.bottom(); ++y)
+                for (int x = face.left(); x <= face.right(); ++x)
+                    dark += qGray(img.pixel(x, y)) < 90;
+            QVERIFY2(dark >= 8, qPrintable(QStringLiteral("button %1").arg(n)));
+        }
+        // Outside the numbers the overlay lets everything through.
+        QCOMPARE(img.pixel(255 + 15, 211 + 15), qRgb(255, 148, 0));
+
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
+        const QPoint offset = r.w().content()->mapTo(&r.w(), QPoint(0, 0));
+        // The "2" of move 2 starts at (296, 198 - 12) roughly: click inside the digit.
+        QTest::mouseClick(r.w().windowHandle(), Qt::LeftButton, {}, QPoint(299, 193) + offset);
+        QTest::mouseClick(r.w().windowHandle(), Qt::LeftButton, {}, QPoint(420, 497) + offset);
+        const ClickLogModel &rows = r.w().clickLog().rows();
+        QCOMPARE(rows.rowCount(), 2);
+        QCOMPARE(rows.cellText(0, 1), QStringLiteral("2"));
+        QCOMPARE(rows.cellText(1, 1), QStringLiteral("24"));
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"
