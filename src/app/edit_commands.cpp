@@ -14,6 +14,15 @@ namespace {
 
 enum class Command { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
+void clearSelection(QLineEdit &edit) { edit.del(); }
+
+template <class Edit>
+void clearSelection(Edit &edit)
+{
+    if (!edit.isReadOnly())
+        edit.textCursor().removeSelectedText();
+}
+
 template <class Edit>
 void runOn(Edit &edit, Command command)
 {
@@ -22,34 +31,20 @@ void runOn(Edit &edit, Command command)
     case Command::Cut: edit.cut(); break;
     case Command::Copy: edit.copy(); break;
     case Command::Paste: edit.paste(); break;
+    case Command::Clear: clearSelection(edit); break;
     case Command::SelectAll: edit.selectAll(); break;
-    case Command::Clear: break;
     }
 }
 
 void run(Command command)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        if (command == Command::Clear)
-            line->del();
-        else
-            runOn(*line, command);
-    } else if (auto *text = qobject_cast<QTextEdit *>(focus)) {
-        if (command == Command::Clear) {
-            if (!text->isReadOnly())
-                text->textCursor().removeSelectedText();
-        } else {
-            runOn(*text, command);
-        }
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
-        if (command == Command::Clear) {
-            if (!plain->isReadOnly())
-                plain->textCursor().removeSelectedText();
-        } else {
-            runOn(*plain, command);
-        }
-    }
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        runOn(*line, command);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        runOn(*text, command);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        runOn(*plain, command);
 }
 
 } // namespace
