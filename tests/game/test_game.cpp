@@ -41,11 +41,13 @@ private slots:
         QCOMPARE(o.undoNames(), undo);
         QCOMPARE(o.counter(), counter);
         QCOMPARE(o.logRows(), rows);
-        // The net shows the live cube.
+        // The net and the picture's snapshot show the live cube.
+        const cube::CubeState &s = o.w().model().state();
+        const std::array<std::array<NetOval *, 9> *, 6> ovals = {&o.w().F, &o.w().L, &o.w().R,
+                                                                 &o.w().T, &o.w().B, &o.w().Bk};
         for (cube::Face f : cube::AllFaces)
             for (int i = 0; i < 9; ++i)
-                QCOMPARE(o.w().model().state().at(f, i), o.w().model().state().at(f, i));
-        QCOMPARE(o.w().F[0]->fillColor().rgb(), o.w().model().state().at(cube::Front, 0));
+                QCOMPARE((*ovals[f])[std::size_t(i)]->fillColor().rgb(), s.at(f, i));
         QCOMPARE(o.w().model().ThisFront(), o.w().model().MyFront());
     }
 
@@ -67,7 +69,6 @@ private slots:
         ProbeKeyClick click;
         o.w().setKeyClick(&click);
         o.settings.SoundFlag = true;
-        const QRgb startFront0 = o.w().F[0]->fillColor().rgb();
         const auto expected = cube::applied(o.startPosition(), cube::moveByNumber(move).permutation);
 
         bool checked = false;
@@ -84,7 +85,6 @@ private slots:
         QVERIFY(checked);
         QCOMPARE(click.plays, 1);
         QCOMPARE(o.counter(), QStringLiteral("1"));
-        Q_UNUSED(startFront0);
 
         // Sound off: no click at all.
         o.settings.SoundFlag = false;
