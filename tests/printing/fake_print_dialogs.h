@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -53,4 +54,23 @@ public:
     {
         return layoutShownInPrint.paintRect(QPageLayout::Point).topLeft();
     }
+};
+
+// Fresh fake dialogs that print to a new PDF file in one temporary folder.
+class PdfOutputs
+{
+public:
+    explicit PdfOutputs(QString prefix) : m_prefix(std::move(prefix)) {}
+
+    FakePrintDialogs next()
+    {
+        FakePrintDialogs dialogs;
+        dialogs.outputFile = m_dir.filePath(QStringLiteral("%1%2.pdf").arg(m_prefix).arg(++m_count));
+        return dialogs;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_prefix;
+    int m_count = 0;
 };

@@ -60,15 +60,9 @@ class TestPrintLog : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    int m_file = 0;
+    PdfOutputs m_pdfs{QStringLiteral("log")};
 
-    FakePrintDialogs dialogsToPdf()
-    {
-        FakePrintDialogs dialogs;
-        dialogs.outputFile = m_dir.filePath(QStringLiteral("log%1.pdf").arg(++m_file));
-        return dialogs;
-    }
+    FakePrintDialogs dialogsToPdf() { return m_pdfs.next(); }
 
     // The parts every page carries, wherever the printable area starts.
     void checkPageFrame(const std::vector<PlacedWord> &words, int page)

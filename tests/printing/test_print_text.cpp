@@ -78,15 +78,9 @@ class TestPrintText : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    int m_file = 0;
+    PdfOutputs m_pdfs{QStringLiteral("text")};
 
-    FakePrintDialogs dialogsToPdf()
-    {
-        FakePrintDialogs dialogs;
-        dialogs.outputFile = m_dir.filePath(QStringLiteral("text%1.pdf").arg(++m_file));
-        return dialogs;
-    }
+    FakePrintDialogs dialogsToPdf() { return m_pdfs.next(); }
 
     // Prints the text area and returns its pages placed in the printable area;
     // descent 0 leaves the word box bottoms as baselines.
