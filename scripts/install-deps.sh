@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkgconf
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev libpulse-dev
   fonts-liberation2
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/edit_commands.h"
+#include "app/key_click_file.h"
 #include "app/menu_bar.h"
 #include "app/preferences.h"
 #include "game/click_log.h"
@@ -33,7 +34,7 @@ W &showSingle(SingleInstance<W> &instance)
 } // namespace
 
 App::App(QString prefsPath, QObject *parent)
-    : QObject(parent), m_prefsPath(std::move(prefsPath)), m_keyClick(std::make_unique<SoundKeyClick>())
+    : QObject(parent), m_prefsPath(std::move(prefsPath)), m_keyClick(std::make_unique<SoundKeyClick>(&keyClickFile::openShipped))
 {
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/settings.h"
 #include "app/single_instance.h"
-#include "app/sound_key_click.h"
+#include "sound/sound_key_click.h"
 
 #include <QObject>
 #include <QMenuBar>

@@ -28,7 +28,7 @@ void Window1::Undo_Action()
         showCounter();
         return;
     }
-    moveButton(*number)->click();
+    pressInCommand(moveButton(*number));
     // The move just pushed its own reverse on top of the entry it undid.
     if (textNumber::leadingNumber(MyUndoSteps->text()) > 1) {
         m_undo.removeTop();
@@ -67,7 +67,7 @@ void Window1::Scramble_Action()
     FillScrambleList();
     m_scrambleActions.resize(scramble::keptEntries(scramble::depthValue(ComboBox1->currentText())));
 
-    Reset->click();
+    pressInCommand(Reset);
 
     // The depth is read again before every pass, as the user may change it
     // while a move waits for its click. Passes past the kept entries make no
@@ -77,7 +77,7 @@ void Window1::Scramble_Action()
          ++i) {
         const std::int32_t number = m_scrambleActions[i];
         if (number >= 1 && number <= cube::MoveCount)
-            moveButton(number)->click();
+            pressInCommand(moveButton(number));
         QCoreApplication::processEvents();
     }
 }

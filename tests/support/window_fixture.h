@@ -2,7 +2,7 @@
 // A main window opened the way the program opens it, with its messages
 // captured instead of shown and no sound unless a test gives one.
 
-#include "app/key_click.h"
+#include "sound/key_click.h"
 #include "app/settings.h"
 #include "game/click_log.h"
 #include "model/moves.h"

@@ -161,7 +161,7 @@ void Window1::buildControls()
         const Place place = ButtonPlaces[std::size_t(number - 1)];
         button->setGeometry(place.left, place.top, 20, 20);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, Handlers[std::size_t(number - 1)]);
+        connectCommand(button, Handlers[std::size_t(number - 1)]);
         m_moveButtons[std::size_t(number - 1)] = button;
     };
     const auto label = [&](const LabelSpec &spec) {
@@ -247,10 +247,22 @@ void Window1::buildControls()
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(65, 589, 80, 20);
 
-    connect(Undo, &QPushButton::clicked, this, &Window1::Undo_Action);
-    connect(Reset, &QPushButton::clicked, this, &Window1::Reset_Action);
-    connect(Scramble, &QPushButton::clicked, this, &Window1::Scramble_Action);
+    connectCommand(Undo, &Window1::Undo_Action);
+    connectCommand(Reset, &Window1::Reset_Action);
+    connectCommand(Scramble, &Window1::Scramble_Action);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
+}
+
+// A button's command goes through the queue, so that a click handled while
+// another command waits for its key click runs after that command, not in it.
+void Window1::connectCommand(QPushButton *button, void (Window1::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { m_commands.submit([this, handler] { (this->*handler)(); }); });
+}
+
+void Window1::pressInCommand(QPushButton *button)
+{
+    m_commands.pressFromCommand([button] { button->click(); });
 }
 
 ClickLog &Window1::clickLog()
@@ -323,6 +335,8 @@ void Window1::Event_Moved()
 
 void Window1::Event_Close()
 {
+    // Clicks still waiting for their turn would move a cube nobody sees.
+    m_commands.dropWaiting();
     if (m_onClose)
         m_onClose();
 }

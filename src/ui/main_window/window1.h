@@ -4,6 +4,7 @@
 // move through one protocol and hands the cube model only a CubeView.
 
 #include "app/settings.h"
+#include "game/command_queue.h"
 #include "game/undo_stack.h"
 #include "model/module1.h"
 
@@ -126,6 +127,10 @@ protected:
 
 private:
     void buildControls();
+    void connectCommand(QPushButton *button, void (Window1::*handler)());
+    // Presses a button from inside the running command: its move runs now,
+    // as part of that command.
+    void pressInCommand(QPushButton *button);
     void runMove(int number);
     void playKeyClick();
     void showCounter();
@@ -133,6 +138,7 @@ private:
     Settings &m_settings;
     cube::Module1 m_model;
     UndoStack m_undo;
+    CommandQueue m_commands;
     std::vector<std::int32_t> m_scrambleActions = std::vector<std::int32_t>(24, 0);
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
     KeyClick *m_keyClick = nullptr;

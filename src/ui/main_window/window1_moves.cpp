@@ -3,7 +3,7 @@
 
 #include "ui/main_window/window1.h"
 
-#include "app/key_click.h"
+#include "sound/key_click.h"
 #include "game/click_log.h"
 
 #include <QLineEdit>

@@ -1,0 +1,28 @@
+#pragma once
+// Where the shipped "keyclick.wav" is found, and the click made from it.
+
+#include "sound/click_sound.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace keyClickFile {
+
+// Where "keyclick.wav" may be, most likely first: beside the binary in the
+// build tree, the configured install folder, then relative to an installed
+// binary that was moved with its prefix.
+QStringList candidates();
+
+// The first candidate that exists; empty if none does.
+QString find();
+
+// The click from `path` on the audio server, or nullptr when the file is
+// missing or not a sane click, or no server takes it.
+std::unique_ptr<ClickSound> open(const QString &path);
+
+// The shipped click, as the program loads it: find() then open().
+std::unique_ptr<ClickSound> openShipped();
+
+} // namespace keyClickFile

@@ -1,0 +1,38 @@
+#include "sound/sound_key_click.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+SoundKeyClick::SoundKeyClick(Loader loader) : m_loader(std::move(loader)) {}
+
+ClickSound *SoundKeyClick::keyclick()
+{
+    if (!m_loaded) {
+        // Set first: a load that fails is not tried again.
+        m_loaded = true;
+        if (m_loader)
+            m_permaSound = m_loader();
+    }
+    return m_permaSound.get();
+}
+
+void SoundKeyClick::playAndWait()
+{
+    ClickSound *const sound = keyclick();
+    if (!sound)
+        return;
+    const std::optional<std::chrono::milliseconds> heard = sound->play();
+    if (!heard) {
+        // The output has gone; the game goes on silently.
+        m_permaSound.reset();
+        return;
+    }
+    if (heard->count() <= 0)
+        return;
+
+    // A timer, not the sound's playing state: audio back ends report the end
+    // of a play late or never, and the click's length is known.
+    QEventLoop loop;
+    QTimer::singleShot(*heard, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The key click: loaded the first time a click is wanted, kept for the whole
+// run, and never looked for again once loading has failed.
+
+#include "sound/click_sound.h"
+#include "sound/key_click.h"
+
+#include <functional>
+#include <memory>
+
+class SoundKeyClick final : public KeyClick
+{
+public:
+    using Loader = std::function<std::unique_ptr<ClickSound>()>;
+
+    // The loader runs at most once, on the first keyclick().
+    explicit SoundKeyClick(Loader loader);
+
+    // The click, or nullptr if it could not be loaded or can no longer play.
+    // Loads on the first call.
+    ClickSound *keyclick();
+
+    // Plays the click and waits, handling events, until it has been heard:
+    // for as long as the sound itself says, which is bounded by the click's
+    // own length. Returns at once when nothing can play.
+    void playAndWait() override;
+
+    // True once loading has been tried, whatever came of it.
+    bool loaded() const { return m_loaded; }
+
+private:
+    Loader m_loader;
+    bool m_loaded = false;
+    std::unique_ptr<ClickSound> m_permaSound;
+};

@@ -1,0 +1,166 @@
+// The key click: loaded once, and a wait that lasts as long as the click
+// takes to be heard, no longer, with the GUI running meanwhile; and the real
+// click on the audio server, timed.
+
+#include "sound/pulse_click_sound.h"
+#include "sound/sound_key_click.h"
+#include "sound/wav_clip.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <pulse/simple.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Says how long its click takes, like the audio server does, without one.
+class FakeClickSound final : public ClickSound
+{
+public:
+    std::optional<std::chrono::milliseconds> heardAfter = 80ms;
+    int plays = 0;
+    std::optional<std::chrono::milliseconds> play() override
+    {
+        ++plays;
+        return heardAfter;
+    }
+};
+
+qint64 timedClick(KeyClick &click)
+{
+    QElapsedTimer clock;
+    clock.start();
+    click.playAndWait();
+    return clock.elapsed();
+}
+
+std::unique_ptr<ClickSound> shippedOnServer()
+{
+    std::optional<wav::Clip> clip = wav::read(qEnvironmentVariable("TOLVANE_SOURCE_DIR") + "/resources/keyclick.wav");
+    return clip ? PulseClickSound::open(std::move(*clip)) : nullptr;
+}
+
+bool serverRuns()
+{
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+    pa_simple *probe = pa_simple_new(nullptr, "probe", PA_STREAM_PLAYBACK, nullptr, "probe", &spec, nullptr, nullptr, nullptr);
+    if (probe)
+        pa_simple_free(probe);
+    return probe != nullptr;
+}
+
+} // namespace
+
+class TestKeyClick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitsAsLongAsTheSoundSaysWhileHandlingEvents()
+    {
+        auto owned = std::make_unique<FakeClickSound>();
+        FakeClickSound *const fake = owned.get();
+        SoundKeyClick click([&owned] { return std::move(owned); });
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(10);
+
+        const qint64 elapsed = timedClick(click);
+        QVERIFY2(elapsed >= 79 && elapsed < 130, qPrintable(QString::number(elapsed)));
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(fake->plays, 1);
+    }
+
+    // A sound that can no longer play is dropped: the game goes on silently
+    // and no later move waits for it.
+    void aSoundThatCannotPlayIsDropped()
+    {
+        int loads = 0;
+        auto owned = std::make_unique<FakeClickSound>();
+        owned->heardAfter.reset();
+        SoundKeyClick click([&] {
+            ++loads;
+            return std::move(owned);
+        });
+        QVERIFY(timedClick(click) < 20);
+        QCOMPARE(click.keyclick(), nullptr);
+        QVERIFY(timedClick(click) < 20);
+        QCOMPARE(loads, 1);
+    }
+
+    void loadsAtMostOnce_data()
+    {
+        QTest::addColumn<bool>("loadSucceeds");
+        QTest::newRow("load works") << true;
+        QTest::newRow("load fails") << false;
+    }
+    void loadsAtMostOnce()
+    {
+        QFETCH(bool, loadSucceeds);
+        int loads = 0;
+        SoundKeyClick click([&]() -> std::unique_ptr<ClickSound> {
+            ++loads;
+            if (!loadSucceeds)
+                return nullptr;
+            auto sound = std::make_unique<FakeClickSound>();
+            sound->heardAfter = 5ms;
+            return sound;
+        });
+
+        // Nothing is loaded until a click is wanted.
+        QCOMPARE(loads, 0);
+        QVERIFY(!click.loaded());
+
+        ClickSound *const first = click.keyclick();
+        QCOMPARE(first != nullptr, loadSucceeds);
+        click.playAndWait();
+        click.playAndWait();
+        QCOMPARE(click.keyclick(), first);
+        QCOMPARE(loads, 1);
+        QVERIFY(click.loaded());
+    }
+
+    // The shipped 30 ms click on the server: each wait ends once the click
+    // has been heard, within the output margin, every time (the end of a
+    // play is not reported late from the fourth play on, as it once was).
+    // Eleven clicks are a Reset and a scramble of ten.
+    void realClickOnTheServer()
+    {
+        if (!serverRuns())
+            QSKIP("no audio server (scripts/run-tests.sh starts a PulseAudio null sink)");
+        SoundKeyClick click(&shippedOnServer);
+        QVERIFY(click.keyclick());
+
+        QElapsedTimer all;
+        all.start();
+        QList<qint64> waits;
+        for (int i = 0; i < 11; ++i)
+            waits << timedClick(click);
+        const qint64 total = all.elapsed();
+        qInfo() << "waits (ms):" << waits << "total:" << total;
+        for (qint64 wait : waits)
+            QVERIFY2(wait >= 29 && wait <= 30 + PulseClickSound::OutputLatencyMargin.count() + 15,
+                     qPrintable(QString::number(wait)));
+        QVERIFY2(total < 1000, qPrintable(QString::number(total)));
+    }
+
+    void noServerMeansNoSound()
+    {
+        if (serverRuns())
+            QSKIP("an audio server runs");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(shippedOnServer(), nullptr);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+};
+
+QTEST_MAIN(TestKeyClick)
+#include "test_key_click.moc"
