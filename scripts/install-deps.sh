@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need, and
 # only those that are missing, so a machine that has them is left alone.
+# Extra packages named on the command line are added to the list.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils
   poppler-utils
+  "$@"
 )
 
 missing=()
