@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkgconf
   qt6-base-dev qt6-multimedia-dev
   fonts-liberation2
+  qt6ct
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils
   poppler-utils
