@@ -31,8 +31,8 @@ void clearSelection(Edit &edit)
 template <class Edit>
 void runOn(Edit &edit, Command command)
 {
-    // The controls' own cut, paste and undo ignore read-only; the move
-    // counter is one such field, and only a move may change it.
+    // A line edit's own cut, delete, paste and undo ignore read-only, and
+    // the move counter is such a field: only a move may change it.
     if (edit.isReadOnly() && changesText(command))
         return;
     switch (command) {
