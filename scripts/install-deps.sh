@@ -8,6 +8,7 @@ packages=(
   cmake make g++ pkgconf
   qt6-base-dev libpulse-dev
   fonts-liberation2
+  qt6ct
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils
   poppler-utils

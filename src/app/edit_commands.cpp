@@ -14,18 +14,27 @@ namespace {
 
 enum class Command { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
+bool changesText(Command command)
+{
+    return command == Command::Undo || command == Command::Cut || command == Command::Paste
+           || command == Command::Clear;
+}
+
 void clearSelection(QLineEdit &edit) { edit.del(); }
 
 template <class Edit>
 void clearSelection(Edit &edit)
 {
-    if (!edit.isReadOnly())
-        edit.textCursor().removeSelectedText();
+    edit.textCursor().removeSelectedText();
 }
 
 template <class Edit>
 void runOn(Edit &edit, Command command)
 {
+    // A line edit's own cut, delete, paste and undo ignore read-only, and
+    // the move counter is such a field: only a move may change it.
+    if (edit.isReadOnly() && changesText(command))
+        return;
     switch (command) {
     case Command::Undo: edit.undo(); break;
     case Command::Cut: edit.cut(); break;
@@ -57,7 +66,8 @@ void attach(QMenuBar &bar)
     };
     for (const auto &[name, command] : items) {
         QAction *action = menus::item(bar, QLatin1StringView(name));
-        QObject::connect(action, &QAction::triggered, action, [command] { run(command); });
+        // An init-capture: clang 14 cannot capture a structured binding itself.
+        QObject::connect(action, &QAction::triggered, action, [command = command] { run(command); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/menu_bar.h"
 
+#include "look/designed_look.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -55,6 +57,9 @@ std::unique_ptr<QMenuBar> buildMenuBar1()
 {
     auto bar = std::make_unique<QMenuBar>();
     bar->setObjectName(QStringLiteral("MenuBar1"));
+    // Measured so that every menu fits the 600-pixel window; a wider desktop
+    // font would push the last ones out of sight.
+    bar->setFont(look::systemFont());
     for (const MenuSpec &menuSpec : MenuBar1) {
         QMenu *menu = bar->addMenu(QString::fromLatin1(menuSpec.caption));
         menu->setObjectName(QLatin1StringView(menuSpec.name));

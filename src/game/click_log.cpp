@@ -1,18 +1,10 @@
 #include "game/click_log.h"
 
 #include "game/click_log_view.h"
+#include "look/designed_look.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-QFont boldSystemFont()
-{
-    QFont f;
-    f.setBold(true);
-    return f;
-}
-} // namespace
 
 ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -25,12 +17,15 @@ ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(20, 43, 175, 402);
     ListBox1->setModel(&m_rows);
+    // Black headings over a white list on the light window, whatever the
+    // desktop's palette and fonts.
+    look::applyDesignedLook(*this);
 
     const auto heading = [this](const char *name, const QString &text, QRect geometry) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1StringView(name));
         label->setGeometry(geometry);
-        label->setFont(boldSystemFont());
+        label->setFont(look::systemFont(true));
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: black"));
         return label;
@@ -42,7 +37,7 @@ ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1StringView(name));
         b->setGeometry(geometry);
-        b->setFont(boldSystemFont());
+        b->setFont(look::systemFont(true));
         return b;
     };
     ClearLog = button("ClearLog", QStringLiteral("Clear Log"), {20, 460, 80, 20});

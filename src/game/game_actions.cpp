@@ -54,7 +54,6 @@ void Window1::Reset_Action()
 void Window1::ComboBox1_Change()
 {
     m_settings.ScrambleLevel = ComboBox1->currentText();
-    ComboBox2->setFocus(Qt::OtherFocusReason);
 }
 
 void Window1::FillScrambleList()

@@ -2,6 +2,7 @@
 
 #include "app/app_version.h"
 #include "app/build_config.h"
+#include "look/designed_look.h"
 #include "update/feed_reader.h"
 #include "update/update_errors.h"
 
@@ -30,13 +31,13 @@ updateWindow::updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &hom
     setWindowTitle(QStringLiteral("Update"));
     setModal(true);
     setFixedSize(300, 120);
+    // The label's black is fixed; so is the light window it was meant for.
+    look::applyDesignedLook(*this);
 
     StaticText1 = new QLabel(QStringLiteral("Checking for update..."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 19, 266, 20);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPixelSize(12);
-    StaticText1->setFont(labelFont);
+    StaticText1->setFont(look::pixelFont(12));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette labelPalette = StaticText1->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::black);

@@ -15,8 +15,10 @@
 #include "ui/main_window/net_cell.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -263,6 +265,47 @@ private slots:
         r.item("EditUndo")->trigger();
         QVERIFY(!text->toPlainText().isEmpty());
         QCOMPARE(r.w().MyUndoSteps->text(), QStringLiteral("1"));
+    }
+
+    // The move counter and the help text are read-only: no Edit command
+    // changes them, and Cut copies nothing either, as with its key.
+    void editMenuLeavesReadOnlyFieldsAlone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("command");
+        for (const char *field : {"counter", "help"})
+            for (const char *command : {"EditCut", "EditClear", "EditPaste", "EditUndo"})
+                QTest::addRow("%s, %s", field, command) << field << command;
+    }
+    void editMenuLeavesReadOnlyFieldsAlone()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, command);
+        RunningApp r;
+        r.w().moveButton(5)->click();
+        QWidget *control = r.w().MyUndoSteps;
+        if (field == QLatin1StringView("help")) {
+            r.item("HelpShow")->trigger();
+            control = r.app->help().ifOpen()->EditField1();
+        }
+        const auto text = [control] {
+            if (auto *line = qobject_cast<QLineEdit *>(control))
+                return line->text();
+            return qobject_cast<QTextEdit *>(control)->toPlainText();
+        };
+        QApplication::setActiveWindow(control->window());
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const QString before = text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+
+        r.item("EditSelectAll")->trigger();
+        r.item(command.toLatin1().constData())->trigger();
+        QCOMPARE(text(), before);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("77"));
+
+        r.item("EditCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
     }
 
     // Each move button shows its number in dark pixels, and a click on the

@@ -6,7 +6,9 @@
 #include "game/scramble.h"
 #include "ui/main_window/net_cell.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
@@ -252,13 +254,59 @@ private slots:
     void choosingADepthStoresItAndMovesTheFocus()
     {
         OpenWindow o;
+        QComboBox *box = o.w().ComboBox1;
         o.w().activateWindow();
-        o.w().ComboBox1->setFocus();
-        o.w().ComboBox1->setCurrentIndex(4);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QPoint item = list->visualRect(list->model()->index(4, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        QCOMPARE(box->currentText(), QStringLiteral("7"));
         QCOMPARE(o.settings.ScrambleLevel, QStringLiteral("7"));
         QTRY_VERIFY(o.w().ComboBox2->hasFocus());
-        o.w().ComboBox1->setEditText(QStringLiteral("12"));
+        box->setEditText(QStringLiteral("12"));
         QCOMPARE(o.settings.ScrambleLevel, QStringLiteral("12"));
+    }
+
+    // Typed key by key into the focused box; the focus stays until the typing
+    // is done, and the depth is the whole typed text.
+    void typingADepth_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("doneKey");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("10, Return") << "10" << int(Qt::Key_Return) << 10;
+        QTest::newRow("30, Tab") << "30" << int(Qt::Key_Tab) << 24;
+        QTest::newRow("4.5, Return") << "4.5" << int(Qt::Key_Return) << 4;
+    }
+    void typingADepth()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, doneKey);
+        QFETCH(int, moves);
+        OpenWindow o;
+        QComboBox *box = o.w().ComboBox1;
+        o.w().activateWindow();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->lineEdit()->selectAll();
+
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            // Where a person's keys go: to whatever holds the focus.
+            QTest::keyClick(QApplication::focusWidget(), typed.at(i).toLatin1());
+            QCOMPARE(box->currentText(), typed.left(i + 1));
+            QCOMPARE(o.settings.ScrambleLevel, typed.left(i + 1));
+        }
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(doneKey));
+        QTRY_VERIFY(o.w().ComboBox2->hasFocus());
+        QCOMPARE(box->currentText(), typed);
+        QCOMPARE(o.settings.ScrambleLevel, typed);
+
+        o.w().Scramble->click();
+        QCOMPARE(o.counter(), QString::number(moves));
     }
 
     void openingShowsTheStoredDepth()

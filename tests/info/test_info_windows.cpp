@@ -5,6 +5,7 @@
 
 #include "app/app_version.h"
 #include "app/build_config.h"
+#include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 #include "ui/info/info_texts.h"
 
@@ -197,9 +198,9 @@ void InfoWindowsTest::controls()
         QCOMPARE(font.family(), QStringLiteral("Arial"));
         QCOMPARE(font.pixelSize(), arialPixels);
     } else {
-        const QFont system = QApplication::font();
+        // The system font of the fixed layouts, never the desktop's.
+        const QFont system = look::systemFont();
         QCOMPARE(font.family(), system.family());
-        QCOMPARE(font.pointSizeF(), system.pointSizeF());
         QCOMPARE(font.pixelSize(), system.pixelSize());
     }
     QCOMPARE(font.bold(), bold);

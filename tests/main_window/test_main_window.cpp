@@ -159,7 +159,9 @@ private slots:
             const QRect r = canvas->geometry();
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
-                    dark += qGray(img.pixel(x, y)) < 80;
+                    // Arial's arrows are a one-pixel stroke, much of it
+                    // anti-aliased grey: ink is anything well below the paper.
+                    dark += qGray(img.pixel(x, y)) < 160;
             QVERIFY2(dark > 15, qPrintable(QStringLiteral("arrow %1").arg(canvas->index())));
             QVERIFY(!ArrowCanvas::glyph(canvas->index()).isEmpty());
         }

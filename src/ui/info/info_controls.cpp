@@ -1,6 +1,7 @@
 #include "ui/info/info_controls.h"
 
-#include <QApplication>
+#include "look/designed_look.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -43,22 +44,12 @@ void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
     window.setWindowFlags(flags);
     window.setWindowTitle(title);
     window.setFixedSize(content);
+    look::applyDesignedLook(window);
 }
 
-QFont arialFont(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+QFont arialFont(int pixelSize, bool bold) { return look::pixelFont(pixelSize, bold); }
 
-QFont systemFont(bool bold)
-{
-    QFont font = QApplication::font();
-    font.setBold(bold);
-    return font;
-}
+QFont systemFont(bool bold) { return look::systemFont(bold); }
 
 QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text,
                  const QFont &font, Qt::Alignment horizontal, bool multiLine)

@@ -17,12 +17,12 @@ namespace infoControls {
 enum class Minimize { No, Yes };
 
 // A top-level window with a close box and no maximize button that cannot be
-// resized from its content size.
+// resized from its content size, in the light look it was designed with.
 void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
                         Minimize minimize);
 
 QFont arialFont(int pixelSize, bool bold);
-// The application's default font, optionally bold.
+// The system font of the fixed layouts, optionally bold.
 QFont systemFont(bool bold);
 
 // A label whose text starts at the top of its box, as every label here

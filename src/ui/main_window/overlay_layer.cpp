@@ -1,6 +1,7 @@
 #include "ui/main_window/overlay_layer.h"
 
 #include <QPainter>
+#include <QtMath>
 
 OverlayLayer::OverlayLayer(QWidget *parent) : QWidget(parent)
 {
@@ -13,7 +14,12 @@ void OverlayLayer::AttachToWindow(QWidget *content)
 {
     setParent(content);
     setGeometry(content->rect());
-    m_image = QImage(content->size(), QImage::Format_ARGB32_Premultiplied);
+    // One image pixel per device pixel: a scaled screen would otherwise blow
+    // a one-to-one image up and blur the text.
+    const qreal ratio = content->devicePixelRatio();
+    m_image = QImage(qCeil(content->width() * ratio), qCeil(content->height() * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::transparent);
     raise();
 }
@@ -27,7 +33,7 @@ void OverlayLayer::paintEvent(QPaintEvent *)
 // Drawing coordinates run up from the bottom edge.
 QRectF OverlayContext::toImage(const QRectF &rect) const
 {
-    const double h = m_layer.image().height();
+    const double h = m_layer.image().deviceIndependentSize().height();
     return {rect.x(), h - rect.y() - rect.height(), rect.width(), rect.height()};
 }
 
@@ -60,7 +66,7 @@ void OverlayContext::ShowTextAtPoint(const QString &text, double x, double y)
     QPainter p(&m_layer.image());
     p.setFont(m_font);
     p.setPen(m_fill);
-    p.drawText(QPointF(x, m_layer.image().height() - y), text);
+    p.drawText(QPointF(x, m_layer.image().deviceIndependentSize().height() - y), text);
 }
 
 void OverlayContext::Flush() { m_layer.update(); }

@@ -46,7 +46,8 @@ class OverlayLayer : public QWidget
 public:
     explicit OverlayLayer(QWidget *parent = nullptr);
 
-    // Covers `content` of `window` exactly and stays above its controls.
+    // Covers `content` of `window` exactly and stays above its controls. The
+    // image it is drawn into has the screen's device pixel ratio.
     void AttachToWindow(QWidget *content);
     OverlayContext Context() { return OverlayContext(*this); }
     QImage &image() { return m_image; }

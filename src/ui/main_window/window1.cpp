@@ -1,6 +1,7 @@
 #include "ui/main_window/window1.h"
 
 #include "game/click_log.h"
+#include "look/designed_look.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
@@ -94,13 +95,10 @@ constexpr LabelSpec FaceLabels[5] = {
     {"StaticText27", "Left", {94, 303, 88, 30}, true, 20},
 };
 
+// Labels are bold; those that give no size take the system size.
 QFont boldFont(int pixelSize = 0)
 {
-    QFont f;
-    f.setBold(true);
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    return f;
+    return look::pixelFont(pixelSize > 0 ? pixelSize : look::SystemPixelSize, true);
 }
 
 } // namespace
@@ -109,6 +107,9 @@ Window1::Window1(Settings &settings, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_model(this)
 {
     setWindowTitle(QStringLiteral("Tolvane Puzzle"));
+    // The layout fixes black text on the light window; a dark desktop
+    // palette would leave that text unreadable.
+    look::applyDesignedLook(*this);
     // Not resizable, no maximize or minimize button; the close box ends the program.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -195,7 +196,9 @@ void Window1::buildControls()
     Reset = pushButton("Reset", {60, 487, 20, 20});
     label({"StaticText15", "Reset All", {89, 487, 100, 20}, false, 0});
     QLabel *inside = label({"StaticText16", "(as seen from inside)", {68, 176, 140, 20}, false, 0});
-    inside->setStyleSheet(QStringLiteral("color: rgb(255, 0, 18)"));
+    // A shade darker than the pure red (255, 0, 18) the layout was drawn
+    // with, which reads at only 3.5 : 1 on the window's grey; this one 4.7 : 1.
+    inside->setStyleSheet(QStringLiteral("color: rgb(215, 0, 16)"));
     Undo = pushButton("Undo", {60, 455, 20, 20});
     label({"StaticText17", "Undo Last Move", {90, 455, 107, 20}, false, 0});
 
@@ -219,6 +222,7 @@ void Window1::buildControls()
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({"3", "4", "5", "6", "7", "8", "9", "10"});
     ComboBox1->setCurrentIndex(0);
+    ComboBox1->setFont(look::systemFont(false));
     label({"StaticText20", "Scramble Steps", {68, 338, 114, 20}, true, 0});
     Scramble = pushButton("Scramble", {79, 392, 80, 20}, QStringLiteral("Scramble"));
     Scramble->setFont(boldFont());
@@ -251,6 +255,12 @@ void Window1::buildControls()
     connectCommand(Reset, &Window1::Reset_Action);
     connectCommand(Scramble, &Window1::Scramble_Action);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
+    // The focus leaves the depth box once a depth is chosen or typed in full.
+    // Leaving it after every keystroke sent the second digit of "10"
+    // elsewhere.
+    const auto leaveDepthBox = [this] { ComboBox2->setFocus(Qt::OtherFocusReason); };
+    connect(ComboBox1, &QComboBox::activated, this, leaveDepthBox);
+    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, leaveDepthBox);
 }
 
 // A button's command goes through the queue, so that a click handled while
