@@ -1,10 +1,12 @@
 #include "printing/print_log_command.h"
 
+#include "printing/page_scale.h"
 #include "printing/print_dialogs.h"
 #include "printing/print_job.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -24,6 +26,18 @@ struct GroupColumns
 };
 constexpr std::array<GroupColumns, Groups> Bases{{{45, 115}, {240, 310}, {435, 505}}};
 
+const QString ClickTitle = QStringLiteral("Click #");
+const QString ButtonTitle = QStringLiteral("Click PB #");
+
+// How far a page reaches. The last column title ends the widest line; 560
+// leaves room for a long cell below it in the default font.
+QSizeF pageExtent(const QPainter &painter)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double right = std::max(560.0, 490 + metrics.horizontalAdvance(ButtonTitle));
+    return {right, printing::FooterY + metrics.descent()};
+}
+
 // Numbers of up to three digits line up on the right.
 double cellX(double base, const QString &text)
 {
@@ -42,11 +56,9 @@ QString cellText(const QAbstractItemModel &rows, int row, int column)
 void drawPageHead(QPainter &painter)
 {
     painter.drawText(QPointF(40, 40), QStringLiteral("Pelmar Tolvane Puzzle Click Log"));
-    const QString click = QStringLiteral("Click #");
-    const QString button = QStringLiteral("Click PB #");
     for (const double x : {40.0, 235.0, 430.0}) {
-        painter.drawText(QPointF(x, 60), click);
-        painter.drawText(QPointF(x + 60, 60), button);
+        painter.drawText(QPointF(x, 60), ClickTitle);
+        painter.drawText(QPointF(x + 60, 60), ButtonTitle);
     }
 }
 
@@ -68,6 +80,8 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
         painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));
         painter.setPen(Qt::black);
     }
+    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter));
+    painter.scale(scale, scale);
 
     // The log prints as it stood when the user confirmed; rows added or
     // cleared while the print yields do not shift the pages under it.
@@ -88,8 +102,9 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
             }
             QCoreApplication::processEvents();
         }
-        painter.drawText(QPointF(40, printing::FooterY), QStringLiteral("Page ") + QString::number(page));
-        painter.drawText(QPointF(80, printing::FooterY), stamp);
+        const QString pageText = QStringLiteral("Page ") + QString::number(page);
+        painter.drawText(QPointF(40, printing::FooterY), pageText);
+        painter.drawText(QPointF(printing::stampX(painter, pageText, 80), printing::FooterY), stamp);
         if (rowCount - first <= RowsPerPage)
             break;
         printer.newPage();

@@ -37,7 +37,16 @@ TextBlockPrinter::TextBlockPrinter(const QTextDocument &source, QPaintDevice &de
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const double top = blockTop + line.y();
-            m_lines.push_back({top, top + line.height()});
+            const double inkBottom = top + line.height();
+            // Faces whose ascent and descent add up to more than their line
+            // spacing (a negative leading) stack their lines closer than
+            // their height. The line below starts where the spacing ends, so
+            // that is the boundary a page may end on; otherwise every line of
+            // a paragraph would seem to run through the next one.
+            double bottom = inkBottom + std::min(0.0, line.leading());
+            if (i + 1 < lines->lineCount())
+                bottom = std::min(bottom, blockTop + lines->lineAt(i + 1).y());
+            m_lines.push_back({top, std::max(top + 1, bottom), inkBottom});
         }
     }
     std::sort(m_lines.begin(), m_lines.end(),
@@ -80,19 +89,29 @@ void TextBlockPrinter::drawNextBlock(QPainter &painter, QPointF topLeft, double 
         return;
     const double end = blockEnd(maxHeight);
 
+    // The layout draws every line that reaches into its clip rectangle, by the
+    // line's full height. Starting the rectangle below the lowest line already
+    // drawn keeps a line that overhangs the previous cut off this page.
+    double inkBottom = end;
+    for (const Line &line : m_lines)
+        if (line.top > m_next - Slack && line.top < end - Slack)
+            inkBottom = std::max(inkBottom, line.inkBottom);
+    const double drawFrom = std::min(std::max(m_next, m_drawnBottom) + Slack, end - 2 * Slack);
+
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - m_next);
     // Only the height is cut: a word too long for the width still prints whole.
     const double wide = 1e6;
-    painter.setClipRect(QRectF(-wide, m_next, 2 * wide, end - m_next));
+    painter.setClipRect(QRectF(-wide, m_next, 2 * wide, inkBottom - m_next));
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_textColor);
     // The layout skips lines that lie wholly outside this rectangle, so each
     // line is drawn on exactly one page.
-    context.clip = QRectF(-wide, m_next + Slack, 2 * wide, end - m_next - 2 * Slack);
+    context.clip = QRectF(-wide, drawFrom, 2 * wide, end - Slack - drawFrom);
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 
     m_next = end;
+    m_drawnBottom = std::max(m_drawnBottom, inkBottom);
 }

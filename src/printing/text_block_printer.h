@@ -33,7 +33,8 @@ private:
     struct Line
     {
         double top;
-        double bottom;
+        double bottom; // where the line below it may start
+        double inkBottom; // the full height the layout draws, which may reach past bottom
     };
 
     double blockEnd(double maxHeight) const;
@@ -42,4 +43,5 @@ private:
     std::vector<Line> m_lines;
     QColor m_textColor;
     double m_next = 0; // document y where the next block starts
+    double m_drawnBottom = 0; // lowest inkBottom drawn so far
 };
