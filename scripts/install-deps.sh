@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkgconf
   qt6-base-dev qt6-multimedia-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-urw-base35
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils
   poppler-utils

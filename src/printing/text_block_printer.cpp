@@ -59,7 +59,7 @@ bool TextBlockPrinter::atEnd() const
                         [this](const Line &line) { return line.bottom > m_next + Slack; });
 }
 
-double TextBlockPrinter::blockEnd(double maxHeight) const
+TextBlockPrinter::Cut TextBlockPrinter::blockEnd(double maxHeight) const
 {
     // Move the cut up until it runs through no line; lines side by side (in a
     // table) can push it up more than once.
@@ -73,45 +73,55 @@ double TextBlockPrinter::blockEnd(double maxHeight) const
             }
         }
     }
-    if (cut > m_next + Slack)
-        return cut;
+    if (cut <= m_next + Slack) {
+        cut = std::numeric_limits<double>::max();
+        for (const Line &line : m_lines)
+            if (line.bottom > m_next + Slack)
+                cut = std::min(cut, line.bottom);
+    }
 
-    double forced = std::numeric_limits<double>::max();
+    // The next page starts where its first line does, not in the space above
+    // it: a start that drifts page by page would at some point meet a line's
+    // top exactly, and the layout draws a line that touches its rectangle.
+    double next = std::numeric_limits<double>::max();
     for (const Line &line : m_lines)
-        if (line.bottom > m_next + Slack)
-            forced = std::min(forced, line.bottom);
-    return forced;
+        if (line.top > cut - Slack)
+            next = std::min(next, line.top);
+    return {cut, next == std::numeric_limits<double>::max() ? cut : next};
 }
 
 void TextBlockPrinter::drawNextBlock(QPainter &painter, QPointF topLeft, double maxHeight)
 {
     if (atEnd())
         return;
-    const double end = blockEnd(maxHeight);
+    const auto [bottom, next] = blockEnd(maxHeight);
 
-    // The layout draws every line that reaches into its clip rectangle, by the
-    // line's full height. Starting the rectangle below the lowest line already
-    // drawn keeps a line that overhangs the previous cut off this page.
-    double inkBottom = end;
+    // The last line of a page may reach below the cut by its overhang.
+    double inkBottom = bottom;
     for (const Line &line : m_lines)
-        if (line.top > m_next - Slack && line.top < end - Slack)
+        if (line.top > m_next - Slack && line.top < next - Slack)
             inkBottom = std::max(inkBottom, line.inkBottom);
-    const double drawFrom = std::min(std::max(m_next, m_drawnBottom) + Slack, end - 2 * Slack);
+    // Below everything drawn so far; kept inside the block for the rare line
+    // that overhangs a whole page.
+    const double clipTop = std::min(std::max(m_next, m_drawnBottom), next - 3 * Slack);
 
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - m_next);
     // Only the height is cut: a word too long for the width still prints whole.
     const double wide = 1e6;
-    painter.setClipRect(QRectF(-wide, m_next, 2 * wide, inkBottom - m_next));
+    painter.setClipRect(QRectF(-wide, clipTop, 2 * wide, inkBottom - clipTop));
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_textColor);
-    // The layout skips lines that lie wholly outside this rectangle, so each
-    // line is drawn on exactly one page.
-    context.clip = QRectF(-wide, drawFrom, 2 * wide, end - Slack - drawFrom);
+    // The layout draws the lines that reach into this rectangle by their full
+    // height, and also the last line wholly above it, which the painter's
+    // clip keeps off the paper. Starting the rectangle below the previous
+    // page's overhang keeps that page's last line from counting as reaching in.
+    const double drawFrom = clipTop + Slack;
+    context.clip = QRectF(-wide, drawFrom, 2 * wide, next - Slack - drawFrom);
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 
-    m_next = end;
+    m_next = next;
     m_drawnBottom = std::max(m_drawnBottom, inkBottom);
 }

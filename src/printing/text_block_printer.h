@@ -37,7 +37,12 @@ private:
         double inkBottom; // the full height the layout draws, which may reach past bottom
     };
 
-    double blockEnd(double maxHeight) const;
+    struct Cut
+    {
+        double bottom; // lowest point of this page's block
+        double next; // where the next page's block starts
+    };
+    Cut blockEnd(double maxHeight) const;
 
     std::unique_ptr<QTextDocument> m_document;
     std::vector<Line> m_lines;

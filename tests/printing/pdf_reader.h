@@ -47,7 +47,6 @@ std::vector<PlacedWord> wordsOnBaseline(const std::vector<PlacedWord> &words, do
 // The words on baseline y that start at or right of x, joined by single spaces.
 QString textFrom(const std::vector<PlacedWord> &words, double y, double x);
 
-// Descents of the default print fonts at 10 points.
-constexpr double MonoBoldDescent = 3.00;
-constexpr double SansBoldDescent = 2.12;
+// pdftotext takes a word's box from the PDF's font descriptor, which may
+// round the face's descent differently from the layout by a few tenths.
 constexpr double PositionTolerance = 0.6;
