@@ -29,15 +29,6 @@ constexpr std::array<GroupColumns, Groups> Bases{{{45, 115}, {240, 310}, {435, 5
 const QString ClickTitle = QStringLiteral("Click #");
 const QString ButtonTitle = QStringLiteral("Click PB #");
 
-// How far a page reaches. The last column title ends the widest line; 560
-// leaves room for a long cell below it in the default font.
-QSizeF pageExtent(const QPainter &painter)
-{
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double right = std::max(560.0, 490 + metrics.horizontalAdvance(ButtonTitle));
-    return {right, printing::FooterY + metrics.descent()};
-}
-
 // Numbers of up to three digits line up on the right.
 double cellX(double base, const QString &text)
 {
@@ -62,6 +53,24 @@ void drawPageHead(QPainter &painter)
     }
 }
 
+// How far a page reaches: the last column title ends the widest line, unless
+// a cell of the last group runs past it.
+QSizeF pageExtent(const QPainter &painter, const QAbstractItemModel &rows)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double right = 490 + metrics.horizontalAdvance(ButtonTitle);
+    const GroupColumns &last = Bases.back();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (row % RowsPerPage < (Groups - 1) * RowsPerGroup)
+            continue;
+        const QString click = cellText(rows, row, 0);
+        const QString button = cellText(rows, row, 1);
+        right = std::max({right, cellX(last.click, click) + metrics.horizontalAdvance(click),
+                          cellX(last.button, button) + metrics.horizontalAdvance(button)});
+    }
+    return {right, printing::FooterY + metrics.descent()};
+}
+
 } // namespace
 
 void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbstractItemModel &rows,
@@ -80,7 +89,7 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
         painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));
         painter.setPen(Qt::black);
     }
-    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter));
+    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, rows));
     painter.scale(scale, scale);
 
     // The log prints as it stood when the user confirmed; rows added or

@@ -230,13 +230,16 @@ private slots:
     }
 
     // Positions are points from the printable area's corner, whatever the
-    // margins of the stored page setup or the printer's resolution.
+    // margins of the stored page setup or the printer's resolution; a page
+    // that holds the layout is printed at its own size.
     void positionsFollowPrintableArea_data()
     {
         QTest::addColumn<QString>("pageSetup");
         QTest::addColumn<int>("resolution");
         QTest::newRow("defaults") << QString() << 0;
         QTest::newRow("1200 dpi printer") << QString() << 1200;
+        QTest::newRow("A4, a printer's quarter-inch margins")
+            << pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)) << 0;
         QTest::newRow("wide margins") << pageSetupFor(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                                       QMarginsF(40, 30, 10, 25))
                                       << 600;
@@ -288,23 +291,29 @@ private slots:
     void smallPagesShrinkToFit_data()
     {
         QTest::addColumn<QString>("pageSetup");
+        QTest::addColumn<QPageLayout>("printDialogPage");
         QTest::addColumn<QSizeF>("printable");
+        const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10));
+        QTest::newRow("A4 landscape picked in the print dialog") << QString() << landscape << QSizeF(822, 575);
         QTest::newRow("A4 landscape") << pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                                       QMarginsF(10, 10, 10, 10))
-                                      << QSizeF(822, 575);
+                                      << QPageLayout() << QSizeF(822, 575);
         QTest::newRow("A5") << pageSetupFor(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10))
-                            << QSizeF(400, 575);
+                            << QPageLayout() << QSizeF(400, 575);
         QTest::newRow("letter, half-inch margins")
             << pageSetupFor(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36))
-            << QSizeF(540, 720);
+            << QPageLayout() << QSizeF(540, 720);
     }
 
     void smallPagesShrinkToFit()
     {
         QFETCH(QString, pageSetup);
+        QFETCH(QPageLayout, printDialogPage);
         QFETCH(QSizeF, printable);
 
         FakePrintDialogs dialogs = dialogsToPdf();
+        if (printDialogPage.isValid())
+            dialogs.printLayout = printDialogPage;
         const auto pdf = printLog(200, dialogs, pageSetup);
         QCOMPARE(int(pdf.size()), 3);
 
@@ -328,7 +337,7 @@ private slots:
         // On the paper, and not shrunk further than it needs.
         QVERIFY2(right < printable.width() + PositionTolerance && bottom < printable.height() + PositionTolerance,
                  qPrintable(QStringLiteral("%1 x %2").arg(right).arg(bottom)));
-        QVERIFY2(right > 0.9 * printable.width() || bottom > 0.95 * printable.height(),
+        QVERIFY2(right > 0.98 * printable.width() || bottom > 0.98 * printable.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(right).arg(bottom)));
     }
 

@@ -278,31 +278,38 @@ private slots:
     void pageSetupSetsTheBlock_data()
     {
         QTest::addColumn<QString>("pageSetup");
+        QTest::addColumn<QPageLayout>("printDialogPage");
         QTest::addColumn<QSizeF>("printable");
         QTest::addColumn<bool>("shrunk");
-        QTest::newRow("no page setup") << QString() << QSizeF(575, 822) << false;
+        QTest::newRow("no page setup") << QString() << QPageLayout() << QSizeF(575, 822) << false;
+        QTest::newRow("no page setup, landscape picked in the print dialog")
+            << QString() << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10))
+            << QSizeF(822, 575) << true;
         QTest::newRow("A5, no margins") << pageSetupFor(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF())
-                                        << QSizeF(420, 595) << true;
+                                        << QPageLayout() << QSizeF(420, 595) << true;
         QTest::newRow("A4 landscape") << pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                                       QMarginsF(10, 10, 10, 10))
-                                      << QSizeF(822, 575) << true;
+                                      << QPageLayout() << QSizeF(822, 575) << true;
         QTest::newRow("letter, half-inch margins")
             << pageSetupFor(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36))
-            << QSizeF(540, 720) << true;
+            << QPageLayout() << QSizeF(540, 720) << true;
         QTest::newRow("legal, taller than the footer line")
             << pageSetupFor(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18))
-            << QSizeF(576, 972) << false;
+            << QPageLayout() << QSizeF(576, 972) << false;
     }
 
     void pageSetupSetsTheBlock()
     {
         QFETCH(QString, pageSetup);
+        QFETCH(QPageLayout, printDialogPage);
         QFETCH(QSizeF, printable);
         QFETCH(bool, shrunk);
 
         QTextEdit edit;
         edit.setPlainText(longParagraphs(25));
         FakePrintDialogs dialogs = dialogsToPdf();
+        if (printDialogPage.isValid())
+            dialogs.printLayout = printDialogPage;
         const auto pages = print(pageSetup, edit, dialogs, 0);
         QVERIFY(pages.size() > 1);
 
