@@ -41,6 +41,20 @@ struct PlacedWord
 };
 std::vector<PlacedWord> placeWords(const PdfPage &page, QPointF printableOrigin, double descent);
 
+// Pages placed by a word drawn at a known point of the page's own layout:
+// its x gives the scale of a page shrunk to fit its paper, its box bottom the
+// descent the PDF gives its face. That descent may differ from the layout's
+// by up to a point (the Type 1 URW faces), and is not known at all for the
+// printer's own font that a page setup leaves in place.
+struct ScaledPages
+{
+    std::vector<std::vector<PlacedWord>> pages; // empty without the anchor on page 1
+    double scale = 1;
+    double descent = 0;
+};
+ScaledPages placeByAnchor(const std::vector<PdfPage> &pdf, QPointF printableOrigin, const QString &anchor,
+                          QPointF anchorAt);
+
 // Words whose baseline is at y, left to right.
 std::vector<PlacedWord> wordsOnBaseline(const std::vector<PlacedWord> &words, double y);
 

@@ -124,33 +124,10 @@ private:
         return readPdfWords(dialogs.outputFile);
     }
 
-    // The printed pages in the page's own points. The heading stands at
-    // (40, 40): its x shows the scale of a page shrunk to fit its paper, and
-    // its box bottom the descent the PDF gives the face, which may differ
-    // from the layout's by up to a point for the Type 1 URW faces, and is
-    // unknown for the printer's own font that a page setup leaves in place.
-    struct PrintedLog
+    // The printed pages in the page's own points, read by the heading at (40, 40).
+    static ScaledPages place(const std::vector<PdfPage> &pdf, const FakePrintDialogs &dialogs)
     {
-        std::vector<std::vector<PlacedWord>> pages;
-        double scale = 1;
-        double descent = 0;
-    };
-
-    static PrintedLog place(const std::vector<PdfPage> &pdf, const FakePrintDialogs &dialogs)
-    {
-        PrintedLog printed;
-        if (pdf.empty())
-            return printed;
-        const auto boxes = placeWords(pdf.front(), dialogs.printableOrigin(), 0);
-        const auto heading = std::find_if(boxes.begin(), boxes.end(),
-                                          [](const PlacedWord &w) { return w.text == QStringLiteral("Pelmar"); });
-        if (heading == boxes.end())
-            return printed;
-        printed.scale = heading->x / 40;
-        printed.descent = heading->baseline - 40 * printed.scale;
-        for (const PdfPage &page : pdf)
-            printed.pages.push_back(placeWords(page, dialogs.printableOrigin(), printed.descent));
-        return printed;
+        return placeByAnchor(pdf, dialogs.printableOrigin(), QStringLiteral("Pelmar"), QPointF(40, 40));
     }
 
 private slots:
@@ -182,7 +159,7 @@ private slots:
         QFETCH(double, probeY);
 
         FakePrintDialogs dialogs = dialogsToPdf();
-        const PrintedLog printed = place(printLog(rows, dialogs), dialogs);
+        const ScaledPages printed = place(printLog(rows, dialogs), dialogs);
         // The default page holds the layout unscaled, in the default font.
         QCOMPARE(printed.scale, 1.0);
         QVERIFY2(std::abs(printed.descent - arial().descent) < 1, qPrintable(QString::number(printed.descent)));
@@ -255,7 +232,7 @@ private slots:
         dialogs.printerResolution = resolution;
         PrintLogCommand(pageSetup, dialogs, *log, [] { return StampTime; });
 
-        const PrintedLog printed = place(readPdfWords(dialogs.outputFile), dialogs);
+        const ScaledPages printed = place(readPdfWords(dialogs.outputFile), dialogs);
         QCOMPARE(int(printed.pages.size()), 1);
         QVERIFY(std::abs(printed.scale - 1) < 0.001);
         if (pageSetup.isEmpty())
@@ -317,7 +294,7 @@ private slots:
         const auto pdf = printLog(200, dialogs, pageSetup);
         QCOMPARE(int(pdf.size()), 3);
 
-        const PrintedLog printed = place(pdf, dialogs);
+        const ScaledPages printed = place(pdf, dialogs);
         const double scale = printed.scale;
         const double descent = printed.descent;
         QVERIFY2(scale < 0.999, qPrintable(QString::number(scale)));

@@ -3,6 +3,8 @@
 #include "fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
+#include "sample_texts.h"
+#include "text_pages.h"
 
 #include "printing/page_setup_text.h"
 #include "printing/print_text_command.h"
@@ -34,47 +36,6 @@ QDateTime stampClock()
     return StampTime;
 }
 
-QString lineName(int i)
-{
-    return QStringLiteral("line%1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-QString plainLines(int count)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << lineName(i);
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Paragraphs of words, long enough to wrap at any block width used here.
-QString longParagraphs(int count)
-{
-    QStringList paragraphs;
-    for (int p = 0; p < count; ++p) {
-        QStringList words;
-        for (int w = 0; w < 60; ++w)
-            words << QStringLiteral("w%1x%2").arg(p).arg(w);
-        paragraphs << words.join(QLatin1Char(' '));
-    }
-    return paragraphs.join(QLatin1Char('\n'));
-}
-
-// A paragraph of words that are all different, so that each can be found once.
-QString paragraph(const QString &prefix, int words)
-{
-    QStringList list;
-    for (int w = 0; w < words; ++w)
-        list << prefix + QString::number(w);
-    return list.join(QLatin1Char(' '));
-}
-
-QString htmlParagraph(const QString &text, int pointSize = 0)
-{
-    const QString size = pointSize > 0 ? QStringLiteral("; font-size:%1pt").arg(pointSize) : QString();
-    return QStringLiteral("<p style=\"margin:0%1\">%2</p>").arg(size, text);
-}
-
 // Words of lines printed larger than the default size start with this.
 const QString BigPrefix = QStringLiteral("big");
 constexpr int BigSize = 26;
@@ -91,65 +52,10 @@ const PrintFont &courier(int pointSize = 10)
     return pointSize == BigSize ? big : normal;
 }
 
-// Words are placed with descent 0, so their baseline is the box bottom. The
-// footer's box reaches below 720; the body's stays above the block's end.
-// The layout also hands each page the line above the block, which the
-// painter's clip keeps off the paper: its box ends at the block's top.
-constexpr double BodyBoxBottom = 715;
-constexpr double HiddenBoxBottom = 36 + 6;
-
-std::vector<PlacedWord> bodyOf(const std::vector<PlacedWord> &words)
+// The face a word of the sample texts is printed in.
+const PrintFont &faceOf(const QString &word)
 {
-    std::vector<PlacedWord> body;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(body), [](const PlacedWord &w) {
-        return w.baseline > HiddenBoxBottom && w.baseline < BodyBoxBottom;
-    });
-    return body;
-}
-
-// A PDF's font descriptor may round a face's descent differently from the
-// layout: by up to 0.8 points at 26 points for the Type 1 URW faces.
-constexpr double LineTolerance = 1;
-
-// A printed line of the body, measured with the metrics of its face.
-struct PrintedLine
-{
-    double baseline;
-    const PrintFont *font;
-    double top() const { return baseline - font->ascent; }
-    double bottom() const { return top() + font->lineStep(); }
-};
-
-std::vector<PrintedLine> linesOf(const std::vector<PlacedWord> &body)
-{
-    std::vector<PrintedLine> lines;
-    for (const PlacedWord &w : body) {
-        const PrintFont &font = courier(w.text.startsWith(BigPrefix) ? BigSize : 10);
-        const double baseline = w.baseline - font.descent;
-        if (std::none_of(lines.begin(), lines.end(),
-                         [&](const PrintedLine &l) { return std::abs(l.baseline - baseline) < LineTolerance; }))
-            lines.push_back({baseline, &font});
-    }
-    std::sort(lines.begin(), lines.end(), [](const PrintedLine &a, const PrintedLine &b) { return a.baseline < b.baseline; });
-    return lines;
-}
-
-// The footer's words, left to right, on a page drawn at scale.
-std::vector<PlacedWord> footerOf(const std::vector<PlacedWord> &words, double scale = 1)
-{
-    std::vector<PlacedWord> footer;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(footer),
-                 [scale](const PlacedWord &w) { return w.baseline >= BodyBoxBottom * scale; });
-    std::sort(footer.begin(), footer.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
-    return footer;
-}
-
-QString joined(const std::vector<PlacedWord> &words)
-{
-    QStringList texts;
-    for (const PlacedWord &w : words)
-        texts << w.text;
-    return texts.join(QLatin1Char(' '));
+    return courier(word.startsWith(BigPrefix) ? BigSize : 10);
 }
 
 } // namespace
@@ -209,8 +115,8 @@ private slots:
             mixedHeights += i % 3 == 0 ? htmlParagraph(BigPrefix + lineName(i), BigSize) : htmlParagraph(lineName(i));
         QTest::newRow("lines of mixed heights") << mixedHeights;
 
-        // About 8.8 KB without a break.
-        QTest::newRow("one long paragraph") << htmlParagraph(paragraph(QStringLiteral("a"), 1500));
+        // About 9 KB without a break.
+        QTest::newRow("one long paragraph") << htmlParagraph(paragraph(QStringLiteral("a"), 1700));
 
         QString shortParagraphs;
         for (int p = 0; p < 60; ++p)
@@ -245,7 +151,7 @@ private slots:
             const auto body = bodyOf(printed[p]);
             for (const PlacedWord &w : body)
                 ++seen[w.text];
-            const auto lines = linesOf(body);
+            const auto lines = linesOf(body, faceOf);
             QVERIFY(!lines.empty());
             QVERIFY2(std::abs(lines.front().top() - 36) < LineTolerance, qPrintable(QString::number(lines.front().top())));
             const double used = lines.back().bottom();
@@ -256,7 +162,7 @@ private slots:
             QVERIFY(std::abs(footer.front().x - 40) < PositionTolerance);
             if (p + 1 < pages) {
                 // The next page's first line would not have fitted here.
-                const PrintedLine next = linesOf(bodyOf(printed[p + 1])).front();
+                const PrintedLine next = linesOf(bodyOf(printed[p + 1]), faceOf).front();
                 const double step = next.font->lineStep();
                 QVERIFY2(used + step > blockEnd - LineTolerance,
                          qPrintable(QStringLiteral("page %1 ends at %2, the next line is %3 high").arg(p + 1).arg(used).arg(step)));
