@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkgconf
   qt6-base-dev libpulse-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-urw-base35
   qt6ct
   xvfb xauth xdotool
   pulseaudio pulseaudio-utils

@@ -2,8 +2,11 @@
 
 #include "printing/page_setup_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace printing {
 
@@ -27,6 +30,12 @@ QFont defaultPrintFont(const QString &family)
     font.setPointSizeF(10);
     font.setBold(true);
     return font;
+}
+
+double stampX(QPainter &painter, const QString &pageText, double minX)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    return std::max(minX, 40 + metrics.horizontalAdvance(pageText + QLatin1Char(' ')));
 }
 
 bool beginPrinting(QPainter &painter, QPrinter &printer)

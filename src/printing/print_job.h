@@ -28,6 +28,11 @@ PageFrame loadPageSetup(QPrinter &printer, const QString &pageSetup);
 // Black, bold, 10 points.
 QFont defaultPrintFont(const QString &family);
 
+// Where the print stamp goes after the footer's page text drawn at x 40: at
+// minX, or one space after the page text where that runs past it, so that
+// the two never touch however many digits the page number has.
+double stampX(QPainter &painter, const QString &pageText, double minX);
+
 // Starts painting with one device pixel to the point, so that positions and
 // font sizes are both in points whatever the printer's own resolution.
 bool beginPrinting(QPainter &painter, QPrinter &printer);

@@ -1,10 +1,12 @@
 #include "printing/print_log_command.h"
 
+#include "printing/page_scale.h"
 #include "printing/print_dialogs.h"
 #include "printing/print_job.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -24,6 +26,9 @@ struct GroupColumns
 };
 constexpr std::array<GroupColumns, Groups> Bases{{{45, 115}, {240, 310}, {435, 505}}};
 
+const QString ClickTitle = QStringLiteral("Click #");
+const QString ButtonTitle = QStringLiteral("Click PB #");
+
 // Numbers of up to three digits line up on the right.
 double cellX(double base, const QString &text)
 {
@@ -42,12 +47,28 @@ QString cellText(const QAbstractItemModel &rows, int row, int column)
 void drawPageHead(QPainter &painter)
 {
     painter.drawText(QPointF(40, 40), QStringLiteral("Pelmar Tolvane Puzzle Click Log"));
-    const QString click = QStringLiteral("Click #");
-    const QString button = QStringLiteral("Click PB #");
     for (const double x : {40.0, 235.0, 430.0}) {
-        painter.drawText(QPointF(x, 60), click);
-        painter.drawText(QPointF(x + 60, 60), button);
+        painter.drawText(QPointF(x, 60), ClickTitle);
+        painter.drawText(QPointF(x + 60, 60), ButtonTitle);
     }
+}
+
+// How far a page reaches: the last column title ends the widest line, unless
+// a cell of the last group runs past it.
+QSizeF pageExtent(const QPainter &painter, const QAbstractItemModel &rows)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double right = 490 + metrics.horizontalAdvance(ButtonTitle);
+    const GroupColumns &last = Bases.back();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (row % RowsPerPage < (Groups - 1) * RowsPerGroup)
+            continue;
+        const QString click = cellText(rows, row, 0);
+        const QString button = cellText(rows, row, 1);
+        right = std::max({right, cellX(last.click, click) + metrics.horizontalAdvance(click),
+                          cellX(last.button, button) + metrics.horizontalAdvance(button)});
+    }
+    return {right, printing::FooterY + metrics.descent()};
 }
 
 } // namespace
@@ -68,6 +89,8 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
         painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));
         painter.setPen(Qt::black);
     }
+    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, rows));
+    painter.scale(scale, scale);
 
     // The log prints as it stood when the user confirmed; rows added or
     // cleared while the print yields do not shift the pages under it.
@@ -88,8 +111,9 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
             }
             QCoreApplication::processEvents();
         }
-        painter.drawText(QPointF(40, printing::FooterY), QStringLiteral("Page ") + QString::number(page));
-        painter.drawText(QPointF(80, printing::FooterY), stamp);
+        const QString pageText = QStringLiteral("Page ") + QString::number(page);
+        painter.drawText(QPointF(40, printing::FooterY), pageText);
+        painter.drawText(QPointF(printing::stampX(painter, pageText, 80), printing::FooterY), stamp);
         if (rowCount - first <= RowsPerPage)
             break;
         printer.newPage();

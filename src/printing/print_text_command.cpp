@@ -1,10 +1,12 @@
 #include "printing/print_text_command.h"
 
+#include "printing/page_scale.h"
 #include "printing/print_dialogs.h"
 #include "printing/print_job.h"
 #include "printing/text_block_printer.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
@@ -17,6 +19,17 @@ namespace {
 // default one, or the footer would print over the text.
 constexpr double LowestBlockBottom = 708;
 
+// How far a page reaches: the text block, and the footer with the stamp.
+QSizeF pageExtent(const QPainter &painter, const printing::PageFrame &frame, const QString &stamp)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double footerRight = 100 + metrics.horizontalAdvance(stamp);
+    // A stored page setup sizes the block to its own paper, which it fits
+    // at any scale; without one the block has the fixed default size.
+    const double blockRight = frame.fromPageSetup ? 0 : 36 + frame.width - 48;
+    return {std::max(footerRight, blockRight), printing::FooterY + metrics.descent()};
+}
+
 } // namespace
 
 void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
@@ -24,7 +37,7 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
 {
     QPrinter printer;
     const QString stamp = printStamp(clock());
-    const printing::PageFrame frame = printing::loadPageSetup(printer, pageSetup);
+    const printing::PageFrame storedFrame = printing::loadPageSetup(printer, pageSetup);
     if (!dialogs.execPrint(printer))
         return;
 
@@ -38,12 +51,16 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
 
     std::optional<QFont> defaultFont;
     QColor textColor = painter.pen().color();
-    if (!frame.fromPageSetup) {
+    if (!storedFrame.fromPageSetup) {
         defaultFont = printing::defaultPrintFont(QStringLiteral("Courier"));
         textColor = Qt::black;
         painter.setFont(*defaultFont);
         painter.setPen(textColor);
     }
+
+    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, storedFrame, stamp));
+    painter.scale(scale, scale);
+    const printing::PageFrame frame = printing::scaledFrame(storedFrame, scale);
 
     const double top = 36;
     const double blockHeight = std::min(frame.height - 48, LowestBlockBottom - top);
@@ -53,8 +70,9 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
         blocks.drawNextBlock(painter, QPointF(36, top), blockHeight);
         const bool more = !blocks.atEnd();
         if (more) {
-            painter.drawText(QPointF(40, printing::FooterY), QStringLiteral("page ") + QString::number(page));
-            painter.drawText(QPointF(100, printing::FooterY), stamp);
+            const QString pageText = QStringLiteral("page ") + QString::number(page);
+            painter.drawText(QPointF(40, printing::FooterY), pageText);
+            painter.drawText(QPointF(printing::stampX(painter, pageText, 100), printing::FooterY), stamp);
             printer.newPage();
         }
         QCoreApplication::processEvents();

@@ -37,7 +37,16 @@ TextBlockPrinter::TextBlockPrinter(const QTextDocument &source, QPaintDevice &de
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const double top = blockTop + line.y();
-            m_lines.push_back({top, top + line.height()});
+            const double inkBottom = top + line.height();
+            // Faces whose ascent and descent add up to more than their line
+            // spacing (a negative leading) stack their lines closer than
+            // their height. The line below starts where the spacing ends, so
+            // that is the boundary a page may end on; otherwise every line of
+            // a paragraph would seem to run through the next one.
+            double bottom = inkBottom + std::min(0.0, line.leading());
+            if (i + 1 < lines->lineCount())
+                bottom = std::min(bottom, blockTop + lines->lineAt(i + 1).y());
+            m_lines.push_back({top, std::max(top + 1, bottom), inkBottom});
         }
     }
     std::sort(m_lines.begin(), m_lines.end(),
@@ -50,7 +59,7 @@ bool TextBlockPrinter::atEnd() const
                         [this](const Line &line) { return line.bottom > m_next + Slack; });
 }
 
-double TextBlockPrinter::blockEnd(double maxHeight) const
+TextBlockPrinter::Cut TextBlockPrinter::blockEnd(double maxHeight) const
 {
     // Move the cut up until it runs through no line; lines side by side (in a
     // table) can push it up more than once.
@@ -64,35 +73,55 @@ double TextBlockPrinter::blockEnd(double maxHeight) const
             }
         }
     }
-    if (cut > m_next + Slack)
-        return cut;
+    if (cut <= m_next + Slack) {
+        cut = std::numeric_limits<double>::max();
+        for (const Line &line : m_lines)
+            if (line.bottom > m_next + Slack)
+                cut = std::min(cut, line.bottom);
+    }
 
-    double forced = std::numeric_limits<double>::max();
+    // The next page starts where its first line does, not in the space above
+    // it: a start that drifts page by page would at some point meet a line's
+    // top exactly, and the layout draws a line that touches its rectangle.
+    double next = std::numeric_limits<double>::max();
     for (const Line &line : m_lines)
-        if (line.bottom > m_next + Slack)
-            forced = std::min(forced, line.bottom);
-    return forced;
+        if (line.top > cut - Slack)
+            next = std::min(next, line.top);
+    return {cut, next == std::numeric_limits<double>::max() ? cut : next};
 }
 
 void TextBlockPrinter::drawNextBlock(QPainter &painter, QPointF topLeft, double maxHeight)
 {
     if (atEnd())
         return;
-    const double end = blockEnd(maxHeight);
+    const auto [bottom, next] = blockEnd(maxHeight);
+
+    // The last line of a page may reach below the cut by its overhang.
+    double inkBottom = bottom;
+    for (const Line &line : m_lines)
+        if (line.top > m_next - Slack && line.top < next - Slack)
+            inkBottom = std::max(inkBottom, line.inkBottom);
+    // Below everything drawn so far; kept inside the block for the rare line
+    // that overhangs a whole page.
+    const double clipTop = std::min(std::max(m_next, m_drawnBottom), next - 3 * Slack);
 
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - m_next);
     // Only the height is cut: a word too long for the width still prints whole.
     const double wide = 1e6;
-    painter.setClipRect(QRectF(-wide, m_next, 2 * wide, end - m_next));
+    painter.setClipRect(QRectF(-wide, clipTop, 2 * wide, inkBottom - clipTop));
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_textColor);
-    // The layout skips lines that lie wholly outside this rectangle, so each
-    // line is drawn on exactly one page.
-    context.clip = QRectF(-wide, m_next + Slack, 2 * wide, end - m_next - 2 * Slack);
+    // The layout draws the lines that reach into this rectangle by their full
+    // height, and also the last line wholly above it, which the painter's
+    // clip keeps off the paper. Starting the rectangle below the previous
+    // page's overhang keeps that page's last line from counting as reaching in.
+    const double drawFrom = clipTop + Slack;
+    context.clip = QRectF(-wide, drawFrom, 2 * wide, next - Slack - drawFrom);
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 
-    m_next = end;
+    m_next = next;
+    m_drawnBottom = std::max(m_drawnBottom, inkBottom);
 }

@@ -18,6 +18,7 @@ public:
     bool confirmPageSetup = true;
     bool confirmPrint = true;
     std::optional<QPageLayout> chosenLayout; // what the "user" picks in Page Setup
+    std::optional<QPageLayout> printLayout; // a page picked in the print dialog itself
     QString outputFile;
     int printerResolution = 0; // a printer that reports another resolution, if set
     std::function<void()> onPrintDialog;
@@ -43,6 +44,8 @@ public:
             onPrintDialog();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile);
+        if (printLayout)
+            printer.setPageLayout(*printLayout);
         if (printerResolution > 0)
             printer.setResolution(printerResolution);
         layoutShownInPrint = printer.pageLayout();

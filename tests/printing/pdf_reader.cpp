@@ -73,6 +73,23 @@ std::vector<PlacedWord> placeWords(const PdfPage &page, QPointF printableOrigin,
     return placed;
 }
 
+ScaledPages placeByAnchor(const std::vector<PdfPage> &pdf, QPointF printableOrigin, const QString &anchor,
+                          QPointF anchorAt)
+{
+    ScaledPages placed;
+    if (pdf.empty())
+        return placed;
+    const auto boxes = placeWords(pdf.front(), printableOrigin, 0);
+    const auto found = std::find_if(boxes.begin(), boxes.end(), [&](const PlacedWord &w) { return w.text == anchor; });
+    if (found == boxes.end() || anchorAt.x() <= 0)
+        return placed;
+    placed.scale = found->x / anchorAt.x();
+    placed.descent = found->baseline - anchorAt.y() * placed.scale;
+    for (const PdfPage &page : pdf)
+        placed.pages.push_back(placeWords(page, printableOrigin, placed.descent));
+    return placed;
+}
+
 std::vector<PlacedWord> wordsOnBaseline(const std::vector<PlacedWord> &words, double y)
 {
     std::vector<PlacedWord> line;

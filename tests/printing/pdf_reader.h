@@ -41,13 +41,26 @@ struct PlacedWord
 };
 std::vector<PlacedWord> placeWords(const PdfPage &page, QPointF printableOrigin, double descent);
 
+// Pages placed by a word drawn at a known point of the page's own layout:
+// its x gives the scale of a page shrunk to fit its paper, its box bottom the
+// descent the PDF gives its face. That descent may differ from the layout's
+// by up to a point (the Type 1 URW faces), and is not known at all for the
+// printer's own font that a page setup leaves in place.
+struct ScaledPages
+{
+    std::vector<std::vector<PlacedWord>> pages; // empty without the anchor on page 1
+    double scale = 1;
+    double descent = 0;
+};
+ScaledPages placeByAnchor(const std::vector<PdfPage> &pdf, QPointF printableOrigin, const QString &anchor,
+                          QPointF anchorAt);
+
 // Words whose baseline is at y, left to right.
 std::vector<PlacedWord> wordsOnBaseline(const std::vector<PlacedWord> &words, double y);
 
 // The words on baseline y that start at or right of x, joined by single spaces.
 QString textFrom(const std::vector<PlacedWord> &words, double y, double x);
 
-// Descents of the default print fonts at 10 points.
-constexpr double MonoBoldDescent = 3.00;
-constexpr double SansBoldDescent = 2.12;
+// pdftotext takes a word's box from the PDF's font descriptor, which may
+// round the face's descent differently from the layout by a few tenths.
 constexpr double PositionTolerance = 0.6;

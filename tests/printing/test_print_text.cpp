@@ -2,16 +2,21 @@
 
 #include "fake_print_dialogs.h"
 #include "pdf_reader.h"
+#include "print_fonts.h"
+#include "sample_texts.h"
+#include "text_pages.h"
 
 #include "printing/page_setup_text.h"
 #include "printing/print_text_command.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -31,44 +36,26 @@ QDateTime stampClock()
     return StampTime;
 }
 
-QString lineName(int i)
-{
-    return QStringLiteral("line%1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-QString plainLines(int count)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << lineName(i);
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Paragraphs of words, long enough to wrap at any block width used here.
-QString longParagraphs(int count)
-{
-    QStringList paragraphs;
-    for (int p = 0; p < count; ++p) {
-        QStringList words;
-        for (int w = 0; w < 60; ++w)
-            words << QStringLiteral("w%1x%2").arg(p).arg(w);
-        paragraphs << words.join(QLatin1Char(' '));
-    }
-    return paragraphs.join(QLatin1Char('\n'));
-}
+// Words of lines printed larger than the default size start with this.
+const QString BigPrefix = QStringLiteral("big");
+constexpr int BigSize = 26;
 
 QString pageSetupFor(const QPageSize &size, QPageLayout::Orientation orientation, const QMarginsF &margins)
 {
     return pageSetupText(QPageLayout(size, orientation, margins, QPageLayout::Point));
 }
 
-// Words above the footer line.
-std::vector<PlacedWord> bodyOf(const std::vector<PlacedWord> &words)
+const PrintFont &courier(int pointSize = 10)
 {
-    std::vector<PlacedWord> body;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(body),
-                 [](const PlacedWord &w) { return w.top < 705; });
-    return body;
+    static const PrintFont normal = resolvedPrintFont(QStringLiteral("Courier"));
+    static const PrintFont big = resolvedPrintFont(QStringLiteral("Courier"), BigSize);
+    return pointSize == BigSize ? big : normal;
+}
+
+// The face a word of the sample texts is printed in.
+const PrintFont &faceOf(const QString &word)
+{
+    return courier(word.startsWith(BigPrefix) ? BigSize : 10);
 }
 
 } // namespace
@@ -100,10 +87,10 @@ private slots:
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("Turn the front face\nthen the top"));
         FakePrintDialogs dialogs = dialogsToPdf();
-        const auto pages = print(QString(), edit, dialogs, MonoBoldDescent);
+        const auto pages = print(QString(), edit, dialogs, courier().descent);
 
         QCOMPARE(int(pages.size()), 1);
-        const auto first = wordsOnBaseline(pages[0], 36 + 8.33);
+        const auto first = wordsOnBaseline(pages[0], 36 + courier().ascent);
         QVERIFY(!first.empty());
         QCOMPARE(first.front().text, QStringLiteral("Turn"));
         QVERIFY(std::abs(first.front().x - 36) < PositionTolerance);
@@ -112,116 +99,167 @@ private slots:
     }
 
     // Pages end at line boundaries: every line is printed once, whole, inside
-    // the block, and each page but the last is filled before the next starts.
-    void blocksEndBetweenLines_data()
+    // the block, and each page but the last is filled to within one line of
+    // the block's end, whether the text is one paragraph or many.
+    void pagesAreFilled_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<int>("pages");
 
-        QString plain;
+        QString lines;
         for (int i = 1; i <= 80; ++i)
-            plain += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(lineName(i));
-        QTest::newRow("two pages of even lines") << plain << 80 << 2;
+            lines += htmlParagraph(lineName(i));
+        QTest::newRow("one-line paragraphs") << lines;
+
+        QString mixedHeights;
+        for (int i = 1; i <= 90; ++i)
+            mixedHeights += i % 3 == 0 ? htmlParagraph(BigPrefix + lineName(i), BigSize) : htmlParagraph(lineName(i));
+        QTest::newRow("lines of mixed heights") << mixedHeights;
+
+        // About 9 KB without a break.
+        QTest::newRow("one long paragraph") << htmlParagraph(paragraph(QStringLiteral("a"), 1700));
+
+        QString shortParagraphs;
+        for (int p = 0; p < 60; ++p)
+            shortParagraphs += htmlParagraph(paragraph(QStringLiteral("p%1x").arg(p), 12 + p % 4 * 10));
+        QTest::newRow("many short paragraphs") << shortParagraphs;
 
         QString mixed;
-        for (int i = 1; i <= 90; ++i)
-            mixed += QStringLiteral("<p style=\"margin:0; font-size:%1pt\">%2</p>").arg(i % 3 == 0 ? 26 : 10).arg(lineName(i));
-        QTest::newRow("lines of mixed heights") << mixed << 90 << 3;
+        for (int s = 0; s < 6; ++s) {
+            mixed += htmlParagraph(BigPrefix + QString::number(s), BigSize);
+            mixed += htmlParagraph(paragraph(QStringLiteral("s%1x").arg(s), 150));
+            for (int l = 0; l < 5; ++l)
+                mixed += htmlParagraph(QStringLiteral("s%1l%2").arg(s).arg(l));
+        }
+        QTest::newRow("mixed text") << mixed;
     }
 
-    void blocksEndBetweenLines()
+    void pagesAreFilled()
     {
         QFETCH(QString, html);
-        QFETCH(int, lines);
-        QFETCH(int, pages);
 
         QTextEdit edit;
         edit.setHtml(html);
+        const QStringList expectedWords = edit.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         FakePrintDialogs dialogs = dialogsToPdf();
-        const auto printed = print(QString(), edit, dialogs, MonoBoldDescent);
-        QCOMPARE(int(printed.size()), pages);
+        const auto printed = print(QString(), edit, dialogs, 0);
+        const int pages = int(printed.size());
+        QVERIFY(pages > 1);
 
+        const double blockEnd = 36 + 672;
         std::map<QString, int> seen;
         for (int p = 0; p < pages; ++p) {
             const auto body = bodyOf(printed[p]);
-            QVERIFY(!body.empty());
-            double lowest = 0;
-            for (const PlacedWord &w : body) {
+            for (const PlacedWord &w : body)
                 ++seen[w.text];
-                QVERIFY2(w.top > 36 - PositionTolerance, qPrintable(w.text));
-                lowest = std::max(lowest, w.baseline + MonoBoldDescent);
-            }
-            QVERIFY2(lowest < 708 + PositionTolerance, qPrintable(QString::number(lowest)));
-            // The page's top line starts at the block's top.
-            const auto top = std::min_element(body.begin(), body.end(),
-                                              [](const PlacedWord &a, const PlacedWord &b) { return a.top < b.top; });
-            QVERIFY(std::abs(top->top - 36) < 1);
+            const auto lines = linesOf(body, faceOf);
+            QVERIFY(!lines.empty());
+            QVERIFY2(std::abs(lines.front().top() - 36) < LineTolerance, qPrintable(QString::number(lines.front().top())));
+            const double used = lines.back().bottom();
+            QVERIFY2(used < blockEnd + LineTolerance, qPrintable(QString::number(used)));
 
+            const auto footer = footerOf(printed[p]);
+            QVERIFY(!footer.empty());
+            QVERIFY(std::abs(footer.front().x - 40) < PositionTolerance);
             if (p + 1 < pages) {
-                // Filled: the next page's first line would not have fitted here.
-                const auto next = bodyOf(printed[p + 1]);
-                const auto nextTop = std::min_element(next.begin(), next.end(), [](auto &a, auto &b) { return a.top < b.top; });
-                const double nextHeight = nextTop->baseline + MonoBoldDescent - nextTop->top;
-                QVERIFY(lowest + nextHeight > 708 - PositionTolerance);
-
-                QCOMPARE(textFrom(printed[p], 720, 0), QStringLiteral("page %1 ").arg(p + 1) + expectedStamp());
-                QCOMPARE(wordsOnBaseline(printed[p], 720).front().text, QStringLiteral("page"));
-                QVERIFY(std::abs(wordsOnBaseline(printed[p], 720).front().x - 40) < PositionTolerance);
-                QCOMPARE(textFrom(printed[p], 720, 100), expectedStamp());
+                // The next page's first line would not have fitted here.
+                const PrintedLine next = linesOf(bodyOf(printed[p + 1]), faceOf).front();
+                const double step = next.font->lineStep();
+                QVERIFY2(used + step > blockEnd - LineTolerance,
+                         qPrintable(QStringLiteral("page %1 ends at %2, the next line is %3 high").arg(p + 1).arg(used).arg(step)));
+                QCOMPARE(joined(footer), QStringLiteral("page %1 ").arg(p + 1) + expectedStamp());
+                QCOMPARE(textFrom(printed[p], footer.front().baseline, 100), expectedStamp());
             } else {
-                QCOMPARE(textFrom(printed[p], 720, 0), expectedStamp());
-                QVERIFY(std::abs(wordsOnBaseline(printed[p], 720).front().x - 40) < PositionTolerance);
+                QCOMPARE(joined(footer), expectedStamp());
             }
         }
-        QCOMPARE(int(seen.size()), lines);
-        for (const auto &[text, count] : seen)
-            QVERIFY2(count == 1 && text.startsWith(QStringLiteral("line")), qPrintable(text));
+        QCOMPARE(int(seen.size()), int(expectedWords.size()));
+        for (const QString &word : expectedWords)
+            QVERIFY2(seen[word] == 1, qPrintable(word));
     }
 
-    // A stored page setup sets the block: W = printable width - 36 less 48.
-    // The body also stays above the footer line on pages taller than the default.
+    // A stored page setup sets the block: W = printable width - 36 less 48,
+    // the block at most H - 48 high and clear of the footer on tall pages. A
+    // page smaller than the footer line shrinks as a whole and keeps its
+    // footer; the block then fills the printable area in the shrunken points.
     void pageSetupSetsTheBlock_data()
     {
         QTest::addColumn<QString>("pageSetup");
-        QTest::addColumn<double>("blockWidth");
-        QTest::addColumn<double>("blockBottom");
-        QTest::newRow("no page setup") << QString() << 492.0 << 708.0;
+        QTest::addColumn<QPageLayout>("printDialogPage");
+        QTest::addColumn<QSizeF>("printable");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("no page setup") << QString() << QPageLayout() << QSizeF(575, 822) << false;
+        QTest::newRow("no page setup, landscape picked in the print dialog")
+            << QString() << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10))
+            << QSizeF(822, 575) << true;
         QTest::newRow("A5, no margins") << pageSetupFor(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF())
-                                        << 420.0 - 84 << 36 + 595.0 - 84;
+                                        << QPageLayout() << QSizeF(420, 595) << true;
         QTest::newRow("A4 landscape") << pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                                       QMarginsF(10, 10, 10, 10))
-                                      << 822.0 - 84 << 36 + 575.0 - 84;
+                                      << QPageLayout() << QSizeF(822, 575) << true;
+        QTest::newRow("letter, half-inch margins")
+            << pageSetupFor(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36))
+            << QPageLayout() << QSizeF(540, 720) << true;
         QTest::newRow("legal, taller than the footer line")
-            << pageSetupFor(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)) << 576.0 - 84
-            << 708.0;
+            << pageSetupFor(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18))
+            << QPageLayout() << QSizeF(576, 972) << false;
     }
 
     void pageSetupSetsTheBlock()
     {
         QFETCH(QString, pageSetup);
-        QFETCH(double, blockWidth);
-        QFETCH(double, blockBottom);
+        QFETCH(QPageLayout, printDialogPage);
+        QFETCH(QSizeF, printable);
+        QFETCH(bool, shrunk);
 
         QTextEdit edit;
         edit.setPlainText(longParagraphs(25));
         FakePrintDialogs dialogs = dialogsToPdf();
+        if (printDialogPage.isValid())
+            dialogs.printLayout = printDialogPage;
         const auto pages = print(pageSetup, edit, dialogs, 0);
         QVERIFY(pages.size() > 1);
 
+        // The footer's page text stands at x 40 of the page's points, so it
+        // shows how much the page shrank.
+        const auto pageWord = std::find_if(pages.front().begin(), pages.front().end(),
+                                           [](const PlacedWord &w) { return w.text == QStringLiteral("page"); });
+        QVERIFY(pageWord != pages.front().end());
+        const double scale = pageWord->x / 40;
+        QVERIFY2(shrunk ? scale < 0.999 : std::abs(scale - 1) < 0.001, qPrintable(QString::number(scale)));
+        qInfo("printed at scale %.4f", scale);
+
+        const double blockWidth = pageSetup.isEmpty() ? 492 : printable.width() / scale - 84;
+        const double blockBottom = pageSetup.isEmpty() ? 708 : std::min(36 + printable.height() / scale - 84, 708.0);
+
         double right = 0;
         double lowest = 0;
-        for (const auto &page : pages) {
-            for (const PlacedWord &w : page) {
+        for (int p = 0; p < int(pages.size()); ++p) {
+            for (const PlacedWord &w : pages[p]) {
+                // Nothing runs off the paper.
+                QVERIFY2(w.right < printable.width() + PositionTolerance && w.baseline < printable.height() + PositionTolerance,
+                         qPrintable(w.text));
                 if (w.text.startsWith(QLatin1Char('w'))) {
-                    right = std::max(right, w.right);
-                    lowest = std::max(lowest, w.baseline);
+                    right = std::max(right, w.right / scale);
+                    lowest = std::max(lowest, w.baseline / scale);
                 }
             }
+            const auto footer = footerOf(pages[p], scale);
+            QVERIFY(!footer.empty());
+            QVERIFY(std::abs(footer.front().x / scale - 40) < PositionTolerance);
+            // The box bottom is the baseline plus the face's descent; the face
+            // is the printer's own where a page setup is stored.
+            const double belowFooterLine = footer.front().baseline / scale - 720;
+            QVERIFY2(belowFooterLine > 0 && belowFooterLine < 6, qPrintable(QString::number(belowFooterLine)));
+            const QString expected = p + 1 < int(pages.size()) ? QStringLiteral("page %1 ").arg(p + 1) + expectedStamp()
+                                                                : expectedStamp();
+            QCOMPARE(joined(footer), expected);
         }
         QVERIFY2(right < 36 + blockWidth + PositionTolerance, qPrintable(QString::number(right)));
         QVERIFY2(right > 36 + blockWidth - 60, qPrintable(QString::number(right)));
-        QVERIFY2(lowest < blockBottom + PositionTolerance, qPrintable(QString::number(lowest)));
+        // Words were placed with descent 0: their box may reach below the
+        // block by the face's overhang into the next line.
+        const double overhang = resolvedPrintFont(edit.document()->defaultFont()).overhang();
+        QVERIFY2(lowest < blockBottom + overhang + PositionTolerance, qPrintable(QString::number(lowest)));
         QVERIFY2(lowest > blockBottom - 40, qPrintable(QString::number(lowest)));
     }
 
@@ -235,32 +273,38 @@ private slots:
 
         FakePrintDialogs plain = dialogsToPdf();
         print(QString(), edit, plain, 0);
-        QCOMPARE(pdfFontNames(plain.outputFile), QStringList{QStringLiteral("LiberationMono-Bold")});
+        const QStringList defaultFonts = pdfFontNames(plain.outputFile);
+        QCOMPARE(defaultFonts.size(), 1);
+        QVERIFY2(courier().namesPdfFont(defaultFonts.front()) && defaultFonts.front().contains(QStringLiteral("Bold")),
+                 qPrintable(defaultFonts.front() + QStringLiteral(" for ") + courier().family));
 
         FakePrintDialogs withSetup = dialogsToPdf();
         print(pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)), edit,
               withSetup, 0);
         const QStringList fonts = pdfFontNames(withSetup.outputFile);
-        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts.join(QLatin1Char(' '))));
+        const PrintFont arial = resolvedPrintFont(QStringLiteral("Arial"), 14, false);
+        QVERIFY2(std::any_of(fonts.begin(), fonts.end(), [&](const QString &f) { return arial.namesPdfFont(f); }),
+                 qPrintable(fonts.join(QLatin1Char(' ')) + QStringLiteral(" for ") + arial.family));
         for (const QString &font : fonts)
-            QVERIFY2(!font.contains(QStringLiteral("Bold")) && !font.contains(QStringLiteral("Mono")), qPrintable(font));
+            QVERIFY2(!font.contains(QStringLiteral("Bold")), qPrintable(font));
     }
 
-    // A page too small for one line still prints every line, one a page,
-    // instead of looping on the same block for ever.
+    // A line taller than the block prints alone on its page instead of
+    // looping on the same block for ever; the lines around it keep their pages.
     void lineTallerThanTheBlock()
     {
         QTextEdit edit;
-        edit.setPlainText(plainLines(3));
+        edit.setHtml(htmlParagraph(lineName(1)) + htmlParagraph(QStringLiteral("T"), 620) + htmlParagraph(lineName(3)));
         FakePrintDialogs dialogs = dialogsToPdf();
-        const QString tiny = pageSetupText(QPageLayout(QPageSize(QSizeF(300, 70), QPageSize::Point, QString()),
-                                                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-        const auto pages = print(tiny, edit, dialogs, 0);
+        const auto pages = print(QString(), edit, dialogs, 0);
+        const QStringList expected{lineName(1), QStringLiteral("T"), lineName(3)};
         QCOMPARE(int(pages.size()), 3);
         for (int p = 0; p < 3; ++p) {
-            const auto body = bodyOf(pages[p]);
-            QCOMPARE(int(body.size()), 1);
-            QCOMPARE(body.front().text, lineName(p + 1));
+            QStringList body;
+            for (const PlacedWord &w : pages[p])
+                if (expected.contains(w.text))
+                    body << w.text;
+            QCOMPARE(body, QStringList{expected[p]});
         }
     }
 
@@ -306,7 +350,7 @@ private slots:
 
         int printedLines = 0;
         for (const PdfPage &page : readPdfWords(dialogs.outputFile))
-            for (const PlacedWord &w : bodyOf(placeWords(page, dialogs.printableOrigin(), MonoBoldDescent))) {
+            for (const PlacedWord &w : bodyOf(placeWords(page, dialogs.printableOrigin(), 0))) {
                 QVERIFY(w.text.startsWith(QStringLiteral("line")));
                 ++printedLines;
             }
