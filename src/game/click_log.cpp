@@ -2,6 +2,7 @@
 
 #include "game/click_log_view.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,11 +75,19 @@ void ClickLog::PrintLog_Action()
         m_print();
 }
 
+void ClickLog::park(int left)
+{
+    setGeometry(QRect(QPoint(left, ParkedTop), size()));
+    hide();
+}
+
 void ClickLog::HideLog_Action()
 {
-    move(x(), ParkedTop);
+    park(geometry().x());
     showMainWindow();
 }
+
+void ClickLog::closeEvent(QCloseEvent *event) { event->ignore(); }
 
 void ClickLog::showMainWindow()
 {
@@ -91,7 +100,8 @@ void ClickLog::showMainWindow()
 
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
-    log.move(mainWindow.x() + ClickLog::GapBesideMainWindow, mainWindow.y());
+    const QRect main = mainWindow.geometry();
+    log.setGeometry(QRect(QPoint(main.x() + ClickLog::GapBesideMainWindow, main.y()), log.size()));
     log.show();
     mainWindow.show();
     mainWindow.raise();
