@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkgconf
   qt6-base-dev qt6-multimedia-dev
   fonts-liberation2
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox x11-utils
   pulseaudio pulseaudio-utils
   poppler-utils
 )
