@@ -167,6 +167,17 @@ int GameRun::undoToZero(int cap) const
     return undos;
 }
 
+qint64 GameRun::waitForChange(const QImage &before, const QElapsedTimer &since, int timeoutMs) const
+{
+    const qint64 start = since.elapsed();
+    while (grabContent() == before) {
+        if (since.elapsed() - start > timeoutMs)
+            return -1;
+        QThread::msleep(2);
+    }
+    return since.elapsed();
+}
+
 qint64 GameRun::waitUntilStill(const QElapsedTimer &since, int quietMs, int timeoutMs) const
 {
     QElapsedTimer clock;

@@ -61,6 +61,9 @@ public:
     bool clickAndSettle(QPoint place) const;
     // Slow Undos until the counter reads 0, at most `cap`; how many it took.
     int undoToZero(int cap) const;
+    // Grabs until the content differs from `before`; returns the time from
+    // `since` to then, or -1 after `timeoutMs`.
+    qint64 waitForChange(const QImage &before, const QElapsedTimer &since, int timeoutMs) const;
     // Grabs until the content has not changed for `quietMs`; returns the time
     // from `since` to the last change seen (0 when none), or -1 when it
     // never stood still within `timeoutMs` of now.

@@ -102,19 +102,32 @@ private slots:
         QCOMPARE(undos, 10);
     }
 
-    // A scramble of 10 with the key click on a live sound server.
-    void scrambleWithSoundIsQuick()
+    // With the key click on a live sound server: a scramble of 10 is done
+    // within a second, and a move after it shows at once.
+    void soundDoesNotSlowTheGame()
     {
         START_GAME(run, preferences(100, 100, "SoundOn", "10"));
+        // xdotool releases the button just before it exits; the tenth of a
+        // second it takes to start is not the game's.
         QElapsedTimer clock;
         clock.start();
         run.click({Scramble});
+        qint64 clicked = clock.elapsed();
         const qint64 settled = run.waitUntilStill(clock, 800, 10000);
-        qInfo("scramble of 10 with sound settled %lld ms after the click", settled);
+        qInfo("scramble of 10 with sound settled %lld ms after xdotool clicked", settled - clicked);
         QVERIFY(settled > 0);
         QVERIFY(!run.picture().showsStartPosition());
         QVERIFY(!run.counterShowsZero());
-        QVERIFY2(settled <= 1000, qPrintable(QStringLiteral("took %1 ms").arg(settled)));
+        QVERIFY2(settled - clicked <= 1000, qPrintable(QStringLiteral("took %1 ms").arg(settled - clicked)));
+
+        const QImage before = run.grabContent();
+        clock.start();
+        run.click({moveButton(2)});
+        clicked = clock.elapsed();
+        const qint64 shown = run.waitForChange(before, clock, 2000);
+        qInfo("move 2 showed %lld ms after xdotool clicked (%lld ms after it started)", shown - clicked, shown);
+        QVERIFY(shown >= 0);
+        QVERIFY2(shown - clicked <= 100, qPrintable(QStringLiteral("took %1 ms").arg(shown - clicked)));
     }
 
     // Open, drag the window by its title bar, quit: three times over. The
