@@ -36,7 +36,13 @@ if command -v Xvfb >/dev/null 2>&1; then
   done
 fi
 if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb cannot start here ($(tail -n 1 "$work/xvfb.log" 2>/dev/null || echo 'not installed')); desktop stage not run"
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    reason='Xvfb is not installed'
+  else
+    reason=$(tail -n 1 "$work/xvfb.log" 2>/dev/null)
+    [ -n "$reason" ] || reason='it gave no display within 10 s'
+  fi
+  echo "SKIP: desktop stage not run, Xvfb cannot start here: $reason"
   exit 77
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
