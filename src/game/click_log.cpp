@@ -102,6 +102,9 @@ void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
     const QRect main = mainWindow.geometry();
     log.setGeometry(QRect(QPoint(main.x() + ClickLog::GapBesideMainWindow, main.y()), log.size()));
+    // Window managers offer a minimise button the log does not ask for; a
+    // log minimised there would stay an icon through show().
+    log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
     log.show();
     mainWindow.show();
     mainWindow.raise();

@@ -5,8 +5,10 @@
 # here, by its own process id. Exit 77 (a skip for CTest) only when Xvfb
 # cannot start.
 set -uo pipefail
+# Usage: run_desktop_stage.sh TEST_PROGRAM GAME [test functions...]
 test_program=$1
 game=$2
+shift 2
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -40,7 +42,7 @@ if [ ! -s "$work/display" ]; then
     reason='Xvfb is not installed'
   else
     reason=$(tail -n 1 "$work/xvfb.log" 2>/dev/null)
-    [ -n "$reason" ] || reason='it gave no display within 10 s'
+    [ -n "$reason" ] || reason='it gave no display number within 10 s'
   fi
   echo "SKIP: desktop stage not run, Xvfb cannot start here: $reason"
   exit 77
@@ -76,4 +78,4 @@ fi
 pactl load-module module-null-sink sink_name=desktop_stage >/dev/null
 pactl set-default-sink desktop_stage
 
-TOLVANE_GAME=$game "$test_program"
+TOLVANE_GAME=$game "$test_program" "$@"

@@ -200,6 +200,15 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(run.visibleWindows(QStringLiteral("Click Log")), QStringList{log});
 
+        // openbox gives the log a minimise button all the same; Show Log
+        // brings a minimised log back.
+        xdo::run({"windowminimize", "--sync", log});
+        QVERIFY(run.visibleWindows(QStringLiteral("Click Log")).isEmpty());
+        run.chooseShowLog();
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleWindows(QStringLiteral("Click Log")), QStringList{log}, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(xdo::placement(log).value_or(xdo::Placement{}).client.topLeft(),
+                                  logPlace->client.topLeft(), 3000);
+
         // Hide Log, at (67, 494) in the log's own window.
         const QPoint hide = logPlace->client.topLeft() + QPoint(107, 504);
         xdo::run({"mousemove", QString::number(hide.x()), QString::number(hide.y()), "click", "1"});

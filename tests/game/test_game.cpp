@@ -324,6 +324,12 @@ private slots:
         QVERIFY(!log.close());
         QVERIFY(log.isVisible());
         QCOMPARE(o.logRows(), QStringList{"1:3"});
+
+        // Minimised from a button the window manager draws anyway.
+        log.setWindowState(Qt::WindowMinimized);
+        showLogBeside(log, o.w());
+        QCOMPARE(log.windowState(), Qt::WindowNoState);
+        QVERIFY(log.isVisible());
     }
 };
 
