@@ -114,11 +114,13 @@ private slots:
         run.click({Scramble});
         qint64 clicked = clock.elapsed();
         const qint64 settled = run.waitUntilStill(clock, 800, 10000);
-        qInfo("scramble of 10 with sound settled %lld ms after xdotool clicked", settled - clicked);
-        QVERIFY(settled > 0);
+        QVERIFY2(settled >= 0, "the game went on moving");
+        // No change seen after xdotool returned: all of it came before.
+        const qint64 took = std::max<qint64>(settled - clicked, 0);
+        qInfo("scramble of 10 with sound settled %lld ms after xdotool clicked", took);
         QVERIFY(!run.picture().showsStartPosition());
         QVERIFY(!run.counterShowsZero());
-        QVERIFY2(settled - clicked <= 1000, qPrintable(QStringLiteral("took %1 ms").arg(settled - clicked)));
+        QVERIFY2(took <= 1000, qPrintable(QStringLiteral("took %1 ms").arg(took)));
 
         const QImage before = run.grabContent();
         clock.start();
