@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-// Where the main window opens when there is no preferences file.
+// Where the main window opens when there is no preferences file, or when the
+// stored place lies on no screen.
 inline constexpr std::int32_t FirstRunTop = 70;
 inline constexpr std::int32_t FirstRunLeft = 20;
 
