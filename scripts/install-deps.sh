@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libpulse-dev
   fonts-liberation2 fonts-urw-base35
   qt6ct
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox x11-utils
   pulseaudio pulseaudio-utils
   poppler-utils
   "$@"

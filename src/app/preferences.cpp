@@ -100,8 +100,8 @@ void loadPrefs(Settings &settings, const QString &path)
     // Index 0 stays empty; the file's directives start at index 1.
     QList<directiveClass> gDirectives(1);
     if (!extractDirectives(path, gDirectives)) {
-        settings.Window1Top = 70;
-        settings.Window1Left = 20;
+        settings.Window1Top = FirstRunTop;
+        settings.Window1Left = FirstRunLeft;
         settings.MySound = QStringLiteral("SoundOn");
         settings.ScrambleLevel = QStringLiteral("3");
         return;

@@ -7,8 +7,14 @@
 
 #include <cstdint>
 
+// Where the main window opens when there is no preferences file, or when the
+// stored place lies on no screen.
+inline constexpr std::int32_t FirstRunTop = 70;
+inline constexpr std::int32_t FirstRunLeft = 20;
+
 struct Settings
 {
+    // Top-left of the main window's client area, in screen pixels.
     std::int32_t Window1Top = 0;
     std::int32_t Window1Left = 0;
     QString MySound;       // "SoundOn" or "SoundOff" as the program writes it

@@ -3,6 +3,7 @@
 #include "game/click_log_view.h"
 #include "look/designed_look.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -69,11 +70,19 @@ void ClickLog::PrintLog_Action()
         m_print();
 }
 
+void ClickLog::park(int left)
+{
+    setGeometry(QRect(QPoint(left, ParkedTop), size()));
+    hide();
+}
+
 void ClickLog::HideLog_Action()
 {
-    move(x(), ParkedTop);
+    park(geometry().x());
     showMainWindow();
 }
+
+void ClickLog::closeEvent(QCloseEvent *event) { event->ignore(); }
 
 void ClickLog::showMainWindow()
 {
@@ -86,7 +95,11 @@ void ClickLog::showMainWindow()
 
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
-    log.move(mainWindow.x() + ClickLog::GapBesideMainWindow, mainWindow.y());
+    const QRect main = mainWindow.geometry();
+    log.setGeometry(QRect(QPoint(main.x() + ClickLog::GapBesideMainWindow, main.y()), log.size()));
+    // Window managers offer a minimise button the log does not ask for; a
+    // log minimised there would stay an icon through show().
+    log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
     log.show();
     mainWindow.show();
     mainWindow.raise();

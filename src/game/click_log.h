@@ -1,7 +1,9 @@
 #pragma once
 // The click log window: every move since the last Reset or Clear Log. It is
-// never closed; Hide Log parks it far above the screen and Show Log brings it
-// back beside the main window.
+// never closed; Hide Log parks it out of sight and Show Log brings it back
+// beside the main window. Parked, it is hidden rather than only moved away:
+// window managers pull a window asked for far above the screen back into
+// view, some of it or all of it.
 
 #include "game/click_log_model.h"
 
@@ -29,6 +31,10 @@ public:
     // What Print Log does; the printing code is wired in by the application.
     void setPrintHandler(std::function<void()> handler) { m_print = std::move(handler); }
 
+    // Out of sight at the parked place, with `left` as its left edge; rows
+    // keep coming in while it is parked.
+    void park(int left);
+
     // A move's row: the next click number and the move number.
     void addRow(int moveNumber);
     void removeAllRows();
@@ -47,6 +53,11 @@ public slots:
     void PrintLog_Action();
     void HideLog_Action();
 
+protected:
+    // The log has no close button, but a window manager may still ask it to
+    // close (a key, or a close button it draws anyway): the log stays.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void showMainWindow();
 
@@ -56,5 +67,6 @@ private:
 };
 
 // Places the log beside the main window, at its top, and brings the main
-// window to the front again.
+// window to the front again. Both places are those of the client areas, so
+// the two windows line up whatever frames the window manager draws.
 void showLogBeside(ClickLog &log, QWidget &mainWindow);

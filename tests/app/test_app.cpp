@@ -82,17 +82,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("exists");
+        // Where the client area opens. The offscreen platform keeps its fake
+        // 2-pixel frame on the screen, so a client asked for at (0, 0) stands
+        // at (2, 2) there; an X11 window manager puts it at (0, 0).
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<bool>("soundOn");
         QTest::addColumn<QString>("depth");
         QTest::newRow("first run") << QByteArray() << false << QPoint(20, 70) << true << "3";
-        QTest::newRow("empty file") << QByteArray() << true << QPoint(0, 0) << false << "";
+        QTest::newRow("empty file") << QByteArray() << true << QPoint(2, 2) << false << "";
         QTest::newRow("stored") << QByteArray("#Window1Top 150\n#Window1Left 300\n#MySound SoundOff\n#ScrambleLevel 7\n")
                                 << true << QPoint(300, 150) << false << "7";
-        QTest::newRow("sound case ignored") << QByteArray("#MySound soundon\n") << true << QPoint(0, 0) << true << "";
-        QTest::newRow("sound trailing space") << QByteArray("#MySound SoundOn \n") << true << QPoint(0, 0) << false << "";
+        QTest::newRow("sound case ignored") << QByteArray("#MySound soundon\n") << true << QPoint(2, 2) << true << "";
+        QTest::newRow("sound trailing space") << QByteArray("#MySound SoundOn \n") << true << QPoint(2, 2) << false << "";
         QTest::newRow("negative left") << QByteArray("#Window1Left -350\n#Window1Top 40\n") << true << QPoint(-350, 40)
                                        << false << "";
+        // The offscreen screen is 800 x 600; a window partly on it stays put,
+        // one wholly off it (a monitor gone since) opens at the first-run place.
+        QTest::newRow("partly below right") << QByteArray("#Window1Left 790\n#Window1Top 590\n") << true
+                                            << QPoint(790, 590) << false << "";
+        QTest::newRow("off to the right") << QByteArray("#Window1Left 800\n#Window1Top 40\n") << true
+                                          << QPoint(20, 70) << false << "";
+        QTest::newRow("off above") << QByteArray("#Window1Left 100\n#Window1Top -1000\n") << true
+                                   << QPoint(20, 70) << false << "";
+        QTest::newRow("off on the left") << QByteArray("#Window1Left -600\n#Window1Top 40\n") << true
+                                         << QPoint(20, 70) << false << "";
     }
     void startsFromThePreferences()
     {
@@ -103,9 +116,10 @@ private slots:
         QFETCH(QString, depth);
         RunningApp r(exists ? &file : nullptr);
 
-        QCOMPARE(r.w().pos(), position);
-        QCOMPARE(r.w().clickLog().pos(), QPoint(position.x() + 610, -1000));
-        QVERIFY(r.w().isVisible() && r.w().clickLog().isVisible());
+        QCOMPARE(r.w().geometry().topLeft(), position);
+        QCOMPARE(r.w().clickLog().geometry().topLeft(), QPoint(r.app->settings().Window1Left + 610, -1000));
+        QVERIFY(r.w().isVisible());
+        QVERIFY(!r.w().clickLog().isVisible());
         QCOMPARE(r.app->settings().SoundFlag, soundOn);
         QCOMPARE(r.item("SoundSoundOn")->isChecked(), soundOn);
         QCOMPARE(r.item("SoundSoundOff")->isChecked(), !soundOn);
@@ -124,7 +138,7 @@ private slots:
         }
         {
             RunningApp r(&file);
-            r.w().move(222, 111);
+            moveClientTo(r.w(), {222, 111});
             r.item("SoundSoundOn")->trigger();
             r.w().ComboBox1->setCurrentIndex(5);
             r.item("FileQuit")->trigger();
@@ -133,11 +147,32 @@ private slots:
         }
     }
 
+    // Offscreen fakes a 2-pixel frame, so a program that set one corner and
+    // saved the other would creep by it on every run.
+    void positionSavedIsPositionRestored()
+    {
+        const QByteArray file("#Window1Top 100\n#Window1Left 150\n#MySound SoundOff\n#ScrambleLevel 3\n");
+        RunningApp first(&file);
+        QCOMPARE(first.w().geometry().topLeft(), QPoint(150, 100));
+        first.w().move(first.w().pos() + QPoint(30, 20)); // the frame, as a window manager drags it
+        const QPoint left = first.w().geometry().topLeft();
+        QCOMPARE(left, QPoint(180, 120));
+        first.w().close();
+
+        for (int run = 0; run < 3; ++run) {
+            const QByteArray saved = first.saved();
+            RunningApp next(&saved);
+            QCOMPARE(next.w().geometry().topLeft(), left);
+            next.w().close();
+            QCOMPARE(next.saved(), saved);
+        }
+    }
+
     void terminationSignalClosesAndSaves()
     {
         RunningApp r;
         QuitSignals quitSignals([&r] { r.app->quit(); });
-        r.w().move(33, 44);
+        moveClientTo(r.w(), {33, 44});
         std::raise(SIGTERM);
         QTRY_VERIFY(!r.w().isVisible());
         QCOMPARE(r.saved(), QByteArray("#Window1Top 44\n#Window1Left 33\n#MySound SoundOn\n#ScrambleLevel 3\n"));
@@ -205,9 +240,10 @@ private slots:
     void showLogAndSingleWindows()
     {
         RunningApp r;
-        r.w().move(50, 60);
+        moveClientTo(r.w(), {50, 60});
         r.item("LogShowLog")->trigger();
-        QCOMPARE(r.w().clickLog().pos(), QPoint(660, 60));
+        QCOMPARE(r.w().clickLog().geometry().topLeft(), QPoint(660, 60));
+        QVERIFY(r.w().clickLog().isVisible());
 
         r.item("HelpShow")->trigger();
         Help *first = r.app->help().ifOpen();

@@ -163,7 +163,7 @@ private slots:
         o.w().setKeyClick(&click);
         o.press({1, 14, 22});
         showLogBeside(o.w().clickLog(), o.w());
-        const QPoint logPlace = o.w().clickLog().pos();
+        const QPoint logPlace = o.w().clickLog().geometry().topLeft();
 
         o.settings.SoundFlag = true;
         o.w().Reset->click();
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(o.w().model().ThisTop(), o.w().model().MyTop());
         QCOMPARE(o.counter(), QStringLiteral("0"));
         QVERIFY(o.logRows().isEmpty());
-        QCOMPARE(o.w().clickLog().pos(), logPlace);
+        QCOMPARE(o.w().clickLog().geometry().topLeft(), logPlace);
         QCOMPARE(o.w().Bk[0]->fillColor(), QColor(255, 0, 0));
 
         o.w().Undo->click();
@@ -334,23 +334,50 @@ private slots:
     {
         OpenWindow o;
         ClickLog &log = o.w().clickLog();
-        QCOMPARE(log.pos(), QPoint(20 + 610, -1000));
-        QVERIFY(log.isVisible());
+        QCOMPARE(log.geometry().topLeft(), QPoint(20 + 610, -1000));
+        QVERIFY(!log.isVisible()); // parked out of sight whatever the window manager
         QCOMPARE(log.windowTitle(), QStringLiteral("Click Log"));
         QCOMPARE(log.size(), QSize(215, 534));
 
         o.press({5, 6}); // logged while parked
-        o.w().move(100, 150);
+        moveClientTo(o.w(), {100, 150});
         showLogBeside(log, o.w());
-        QCOMPARE(log.pos(), QPoint(710, 150));
+        QVERIFY(log.isVisible());
+        QCOMPARE(log.geometry().topLeft(), QPoint(710, 150));
         QCOMPARE(o.logRows(), (QStringList{"1:5", "2:6"}));
 
         log.HideLog->click();
-        QCOMPARE(log.pos(), QPoint(710, -1000));
-        QVERIFY(log.isVisible());
+        QVERIFY(!log.isVisible());
+        QCOMPARE(log.geometry().topLeft(), QPoint(710, -1000));
+        o.press(7);
         showLogBeside(log, o.w());
-        QCOMPARE(log.pos(), QPoint(710, 150));
-        QCOMPARE(o.logRows().size(), 2);
+        QCOMPARE(log.geometry().topLeft(), QPoint(710, 150));
+        QCOMPARE(o.logRows(), (QStringList{"1:5", "2:6", "3:7"}));
+    }
+
+    void logCannotBeClosed()
+    {
+        OpenWindow o;
+        ClickLog &log = o.w().clickLog();
+        const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                        | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+        QCOMPARE(log.windowFlags() & buttons, Qt::WindowFlags());
+        QVERIFY(log.windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(log.windowFlags() & Qt::WindowTitleHint);
+
+        o.press(3);
+        showLogBeside(log, o.w());
+        // What a window manager's close (Alt+F4, or a close button it draws
+        // anyway) comes to.
+        QVERIFY(!log.close());
+        QVERIFY(log.isVisible());
+        QCOMPARE(o.logRows(), QStringList{"1:3"});
+
+        // Minimised from a button the window manager draws anyway.
+        log.setWindowState(Qt::WindowMinimized);
+        showLogBeside(log, o.w());
+        QCOMPARE(log.windowState(), Qt::WindowNoState);
+        QVERIFY(log.isVisible());
     }
 };
 

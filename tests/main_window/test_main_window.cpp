@@ -7,6 +7,7 @@
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
+#include "ui/main_window/window_place.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -52,9 +53,34 @@ private slots:
         QVERIFY(!(o.w().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(o.w().windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(o.w().windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(o.w().pos(), QPoint(20, 70));
+        QCOMPARE(o.w().geometry().topLeft(), QPoint(20, 70));
         // The focus sink lies below the visible area.
         QVERIFY(!o.w().content()->rect().intersects(o.w().ComboBox2->geometry()));
+    }
+
+    void opensOnSomeScreen_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("opened");
+        // Two monitors side by side, the right one shorter; the window 600 x 549.
+        QTest::newRow("on the first") << QPoint(20, 70) << QPoint(20, 70);
+        QTest::newRow("on the second") << QPoint(2500, 100) << QPoint(2500, 100);
+        QTest::newRow("across both") << QPoint(1700, 300) << QPoint(1700, 300);
+        QTest::newRow("left edge off") << QPoint(-350, 40) << QPoint(-350, 40);
+        QTest::newRow("one pixel on") << QPoint(-599, -548) << QPoint(-599, -548);
+        QTest::newRow("just off the left") << QPoint(-600, 40) << QPoint(20, 70);
+        QTest::newRow("beyond the second") << QPoint(3200, 100) << QPoint(20, 70);
+        QTest::newRow("below the shorter one") << QPoint(2500, 1024) << QPoint(20, 70);
+        QTest::newRow("far above") << QPoint(100, -1000) << QPoint(20, 70);
+    }
+    void opensOnSomeScreen()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, opened);
+        const QList<QRect> screens = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+        QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, screens, {20, 70}), opened);
+        // Without any screen to judge by, the stored place stands.
+        QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, {}, {20, 70}), stored);
     }
 
     void moveButtonsStandWhereTheyBelong_data()

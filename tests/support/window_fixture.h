@@ -68,6 +68,13 @@ struct OpenWindow
     }
 };
 
+// Puts a window's client area at `topLeft`, the place the program stores;
+// QWidget::move() would place the frame, which the window manager owns.
+inline void moveClientTo(QWidget &window, QPoint topLeft)
+{
+    window.setGeometry(QRect(topLeft, window.size()));
+}
+
 // A click that "plays" by running a callback, so a test can look at the
 // window in the middle of a move.
 class ProbeKeyClick : public KeyClick

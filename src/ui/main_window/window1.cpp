@@ -5,6 +5,7 @@
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
+#include "ui/main_window/window_place.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -294,14 +295,18 @@ void Window1::refreshIsometric() { Canvas2->update(); }
 
 void Window1::Event_Open()
 {
-    move(m_settings.Window1Left, m_settings.Window1Top);
+    // The stored place is the client area's, as Event_Moved remembers it; a
+    // frame position here would move the window by its title bar every run.
+    layout()->activate();
+    const QPoint stored(m_settings.Window1Left, m_settings.Window1Top);
+    const QPoint firstRun(FirstRunLeft, FirstRunTop);
+    setGeometry(QRect(windowPlace::openingPlace(stored, size(), windowPlace::screenAreas(), firstRun), size()));
     m_opened = true;
     Event_Moved();
 
-    // The log waits out of sight, above the screen, beside the main window.
+    // The log collects rows out of sight until Show Log brings it beside us.
     ClickLog &log = clickLog();
-    log.move(x() + ClickLog::GapBesideMainWindow, ClickLog::ParkedTop);
-    log.show();
+    log.park(geometry().x() + ClickLog::GapBesideMainWindow);
     show();
     raise();
     activateWindow();
@@ -339,8 +344,8 @@ void Window1::Event_Moved()
 {
     if (!m_opened)
         return;
-    m_settings.Window1Top = y();
-    m_settings.Window1Left = x();
+    m_settings.Window1Top = geometry().y();
+    m_settings.Window1Left = geometry().x();
 }
 
 void Window1::Event_Close()
