@@ -73,8 +73,11 @@ namespace updateFeed {
 
 std::optional<QUrl> webAddress(const QString &address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
+    const QString trimmed = address.trimmed();
+    if (trimmed.size() > MaxAddressLength)
+        return std::nullopt;
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.toEncoded().size() > MaxAddressLength)
         return std::nullopt;
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))

@@ -2,6 +2,7 @@
 
 #include "app/app_version.h"
 #include "update/feed_reader.h"
+#include "update/redirect_rule.h"
 #include "update/upgrade_offer.h"
 
 #include <QtTest>
@@ -138,6 +139,12 @@ private slots:
         QTest::newRow("no host") << "http:///x" << "";
         QTest::newRow("other scheme") << "ftp://d.example/x" << "";
         QTest::newRow("empty") << "" << "";
+        const QString longest = QStringLiteral("https://d.example/") + QString(2048 - 18, 'a');
+        QTest::newRow("2,048 characters") << longest << longest;
+        QTest::newRow("2,049 characters") << longest + "a" << "";
+        // Each blank becomes three characters once encoded.
+        QTest::newRow("2,048 characters, longer encoded")
+            << QStringLiteral("https://d.example/a b") + QString(2048 - 21, 'a') << "";
     }
 
     void webAddress()
@@ -148,6 +155,34 @@ private slots:
         QCOMPARE(url.has_value(), !opened.isEmpty());
         if (url)
             QCOMPARE(url->toString(), opened);
+    }
+
+    void sameSiteRedirect_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("followed");
+
+        QTest::newRow("other path") << "http://s.example/a.xml" << "http://s.example/b.xml" << true;
+        QTest::newRow("http to https") << "http://s.example/a" << "https://s.example/a" << true;
+        QTest::newRow("https to https") << "https://s.example/a" << "https://s.example/b" << true;
+        QTest::newRow("other port") << "http://s.example/a" << "http://s.example:8080/a" << true;
+        QTest::newRow("host in capitals") << "http://s.example/a" << "http://S.EXAMPLE/a" << true;
+        QTest::newRow("https to http") << "https://s.example/a" << "http://s.example/a" << false;
+        QTest::newRow("another host") << "http://s.example/a" << "http://t.example/a" << false;
+        QTest::newRow("subdomain") << "http://s.example/a" << "http://www.s.example/a" << false;
+        QTest::newRow("host as prefix") << "http://s.example/a" << "http://s.example.net/a" << false;
+        QTest::newRow("ftp") << "http://s.example/a" << "ftp://s.example/a" << false;
+        QTest::newRow("local file") << "http://s.example/a" << "file:///etc/passwd" << false;
+        QTest::newRow("no host") << "http://s.example/a" << "http:///a" << false;
+        QTest::newRow("empty") << "http://s.example/a" << "" << false;
+    }
+
+    void sameSiteRedirect()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QTEST(isSameSiteRedirect(QUrl(from), QUrl(to)), "followed");
     }
 
     void offerWording()
