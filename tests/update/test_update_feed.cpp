@@ -3,6 +3,7 @@
 #include "app/app_version.h"
 #include "update/feed_reader.h"
 #include "update/redirect_rule.h"
+#include "update/shown_text.h"
 #include "update/upgrade_offer.h"
 
 #include <QtTest>
@@ -203,6 +204,50 @@ private slots:
                  QStringLiteral("Version 2.0 is now available. (You are using version 1.2.0.) "
                                 "This is a paid upgrade. Would you like to automatically download "
                                 "the trial version (using your web browser)?"));
+    }
+
+    void cutForShowing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QString>("shown");
+
+        const QString e = shownText::Ellipsis;
+        QTest::newRow("fits") << "a\nb" << 3 << 2 << "a\nb";
+        QTest::newRow("empty") << "" << 3 << 1 << "";
+        QTest::newRow("one character too many") << "abcd" << 3 << 1 << "ab" + e;
+        QTest::newRow("one line too many") << "a\nb\nc" << 10 << 2 << "a\nb" + e;
+        QTest::newRow("a last line break is no new line") << "a\nb\n" << 10 << 2 << "a\nb\n";
+        QTest::newRow("empty lines count") << "\n\n\nx" << 10 << 2 << "\n" + e;
+        QTest::newRow("lines and characters, characters first") << "abcdef\ng\nh" << 4 << 2
+                                                                << "abc" + e;
+        // U+1F600, a pair of UTF-16 units, is not cut in two.
+        QTest::newRow("surrogate pair") << "ab\U0001F600cd" << 4 << 1 << "ab" + e;
+        QTest::newRow("no room at all") << "abc" << 0 << 1 << e;
+    }
+
+    void cutForShowing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(int, maxLines);
+        QTEST(shownText::cut(text, maxChars, maxLines), "shown");
+    }
+
+    // The site's texts reach the dialog cut to size; the comparison with the
+    // running version still reads the whole version text.
+    void offerShowsCutValues()
+    {
+        const QString version = QStringLiteral("1.3.0") + QString(100000, QLatin1Char('7'));
+        const QString description = QString(100000, QLatin1Char('d'));
+        const UpgradeOffer offer = makeUpgradeOffer(version, description, true,
+                                                    QStringLiteral("1.2.0"));
+        QVERIFY(offer.message.startsWith(QStringLiteral("Version ")
+                                         + version.first(shownText::MaxVersionChars - 1)
+                                         + shownText::Ellipsis + QStringLiteral(" is now")));
+        QCOMPARE(offer.explanation.size(), shownText::MaxDescriptionChars);
+        QVERIFY(offer.explanation.endsWith(shownText::Ellipsis));
     }
 };
 
