@@ -3,8 +3,6 @@
 #include "app/app_version.h"
 #include "app/text_number.h"
 
-#include <QStringList>
-
 namespace updateFeed {
 
 QString startTag(const QString &name)
@@ -51,12 +49,18 @@ FeedValues readFeed(const QString &content)
 
 bool isCurrentVersion(const QString &published, int major, int minor, int bug)
 {
-    const QStringList fields = published.split(QLatin1Char('.'));
+    // Only the first three fields count, so only they are taken apart: a
+    // version text of a million dots costs no more than "1.2.0".
     const int expected[3] = {major, minor, bug};
+    qsizetype start = 0; // of the field; past the end once the fields have run out
     for (int i = 0; i < 3; ++i) {
-        const QString field = i < fields.size() ? fields.at(i) : QString();
+        const qsizetype dot = published.indexOf(QLatin1Char('.'), start);
+        const QString field = start > published.size() ? QString()
+                              : dot < 0               ? published.mid(start)
+                                                      : published.mid(start, dot - start);
         if (textNumber::leadingNumber(field) != expected[i])
             return false;
+        start = dot < 0 ? published.size() + 1 : dot + 1;
     }
     return true;
 }
@@ -73,8 +77,11 @@ namespace updateFeed {
 
 std::optional<QUrl> webAddress(const QString &address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
+    const QString trimmed = address.trimmed();
+    if (trimmed.size() > MaxAddressLength)
+        return std::nullopt;
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.toEncoded().size() > MaxAddressLength)
         return std::nullopt;
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))

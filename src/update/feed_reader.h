@@ -44,9 +44,14 @@ bool isCurrentVersion(const QString &published);
 
 namespace updateFeed {
 
-// The address as a URL when it is an http or https address with a host;
-// anything else (file:, javascript:, a bare word) is refused. Blanks around
-// the address, such as a line break in the feed, are ignored.
+// Longer addresses are refused: browsers and the desktop's launcher cut or
+// reject them, and no real download address comes near it.
+inline constexpr qsizetype MaxAddressLength = 2048;
+
+// The address as a URL when it is an http or https address with a host, at
+// most MaxAddressLength characters long once encoded; anything else (file:,
+// javascript:, a bare word) is refused. Blanks around the address, such as
+// a line break in the feed, are ignored.
 std::optional<QUrl> webAddress(const QString &address);
 
 } // namespace updateFeed

@@ -17,6 +17,9 @@ inline constexpr int BadDownloadAddress = 1003;
 // The server answered with a status other than success and the network
 // layer reported no error of its own (a 304 Not Modified, say).
 inline constexpr int UnexpectedStatus = 1004;
+// The site sent the request on to another host or scheme, where the feed
+// does not come from the site any more.
+inline constexpr int RedirectElsewhere = 1005;
 
 // The feed is a few hundred bytes; anything past this is not the feed.
 inline constexpr qint64 MaxReplyBytes = 1024 * 1024;

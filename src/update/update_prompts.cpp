@@ -1,8 +1,9 @@
 #include "update/update_prompts.h"
 
+#include "update/upgrade_offer_box.h"
+
 #include <QApplication>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -16,21 +17,11 @@ void StandardUpdatePrompts::showMessage(QWidget *parent, const QString &text)
 
 UpgradeChoice StandardUpdatePrompts::askUpgrade(QWidget *parent, const UpgradeOffer &offer)
 {
-    QMessageBox box(QMessageBox::Question, offer.title, offer.message,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    // The version and the description come from the web site: show them as
-    // they are, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(offer.explanation);
-    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
-    QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
+    UpgradeOfferBox box(offer, parent);
     box.exec();
 
     const QAbstractButton *pressed = box.clickedButton();
-    if (pressed == website)
+    if (pressed == box.websiteButton())
         return UpgradeChoice::GoToWebsite;
     if (pressed == box.button(QMessageBox::Ok))
         return UpgradeChoice::Download;

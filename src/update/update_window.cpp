@@ -4,6 +4,7 @@
 #include "app/build_config.h"
 #include "look/designed_look.h"
 #include "update/feed_reader.h"
+#include "update/redirect_rule.h"
 #include "update/update_errors.h"
 
 #include <QLabel>
@@ -95,20 +96,32 @@ void updateWindow::startRequest()
 {
     stage_ = Stage::Waiting;
     received_.clear();
-    tooLarge_ = false;
+    refusal_ = 0;
+    lastUrl_ = feedUrl_;
 
     QNetworkRequest request(feedUrl_);
     request.setTransferTimeout(static_cast<int>(transferTimeout_.count()));
+    // Every redirect is looked at before it is followed: the feed must come
+    // from the site it was asked of.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    // The network layer's own guard against compressed bombs reports a bare
+    // decoding failure and leaves the reply hanging until the time-out; the
+    // size cap below catches the same replies at once and says what they are.
+    request.setDecompressedSafetyCheckThreshold(-1);
     reply_ = hp->get(request);
-    // Keep the network layer's own buffer small; the data is collected (and
-    // its size checked) as it arrives.
-    reply_->setReadBufferSize(64 * 1024);
+    // A small buffer bounds what the network layer decodes ahead of each
+    // read: 16 KiB of a compressed bomb is at most about 16 MiB of output.
+    // The data is collected (and its size checked) as it arrives.
+    reply_->setReadBufferSize(16 * 1024);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &updateWindow::hp_MetaData);
+    connect(reply_, &QNetworkReply::redirected, this, &updateWindow::hp_Redirected);
     connect(reply_, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
     // Queued, so that the answer (and any message box it brings) is handled
     // outside the network layer's own call, even when a check here aborts it.
     connect(reply_, &QNetworkReply::finished, this, &updateWindow::hp_Finished,
             Qt::QueuedConnection);
+    emit requestStarted();
 }
 
 void updateWindow::dropRequest()
@@ -122,31 +135,43 @@ void updateWindow::dropRequest()
     reply->deleteLater();
 }
 
+void updateWindow::refuseReply(int code)
+{
+    refusal_ = code;
+    received_.clear();
+    reply_->abort();
+}
+
 void updateWindow::hp_MetaData()
 {
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > updateError::MaxReplyBytes) {
-        tooLarge_ = true;
-        reply_->abort();
+    if (length.isValid() && length.toLongLong() > updateError::MaxReplyBytes)
+        refuseReply(updateError::ReplyTooLarge);
+}
+
+void updateWindow::hp_Redirected(const QUrl &target)
+{
+    if (!updateFeed::isSameSiteRedirect(lastUrl_, target)) {
+        refuseReply(updateError::RedirectElsewhere);
+        return;
     }
+    lastUrl_ = target;
+    emit reply_->redirectAllowed();
 }
 
 bool updateWindow::collectReceived()
 {
     // Reads at most one byte past the limit, so an endless reply is never
-    // held in memory.
+    // held in memory. What is read here is the decoded body, so a small
+    // compressed reply that expands past the limit is caught as well.
     received_ += reply_->read(updateError::MaxReplyBytes + 1 - received_.size());
-    if (received_.size() <= updateError::MaxReplyBytes)
-        return true;
-    tooLarge_ = true;
-    received_.clear();
-    return false;
+    return received_.size() <= updateError::MaxReplyBytes;
 }
 
 void updateWindow::hp_ReadyRead()
 {
-    if (!tooLarge_ && !collectReceived())
-        reply_->abort();
+    if (refusal_ == 0 && !collectReceived())
+        refuseReply(updateError::ReplyTooLarge);
 }
 
 void updateWindow::hp_Finished()
@@ -155,8 +180,10 @@ void updateWindow::hp_Finished()
         return;
     // Whatever is still buffered belongs to the reply too; an aborted or
     // timed-out reply is closed and has nothing more to give.
-    if (!tooLarge_ && reply_->isReadable())
-        collectReceived();
+    if (refusal_ == 0 && reply_->isReadable() && !collectReceived()) {
+        refusal_ = updateError::ReplyTooLarge;
+        received_.clear();
+    }
 
     QNetworkReply *reply = reply_;
     reply_ = nullptr;
@@ -164,8 +191,8 @@ void updateWindow::hp_Finished()
     reply->deleteLater();
     stage_ = Stage::Answered;
 
-    if (tooLarge_) {
-        hp_Error(updateError::ReplyTooLarge);
+    if (refusal_ != 0) {
+        hp_Error(refusal_);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {

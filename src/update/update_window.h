@@ -44,13 +44,20 @@ public:
     // always dropped before the window goes away.
     void done(int result) override;
 
+signals:
+    // The feed has been asked for; the window the check was started from can
+    // go out of sight now.
+    void requestStarted();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void startRequest();
     void dropRequest();
+    void refuseReply(int code);
     void hp_MetaData();
+    void hp_Redirected(const QUrl &target);
     void hp_ReadyRead();
     bool collectReceived();
     void hp_Finished();
@@ -72,6 +79,7 @@ private:
     enum class Stage { NotStarted, Waiting, Answered, Ended };
     Stage stage_ = Stage::NotStarted;
     QPointer<QNetworkReply> reply_;
+    QUrl lastUrl_; // the address the reply now comes from, after any redirects
     QByteArray received_;
-    bool tooLarge_ = false;
+    int refusal_ = 0; // the check's own error code once it has given up on the reply
 };

@@ -1,9 +1,13 @@
 #include "update/upgrade_offer.h"
 
+#include "update/shown_text.h"
+
 UpgradeOffer makeUpgradeOffer(const QString &version, const QString &description, bool isFree,
                               const QString &runningVersion)
 {
-    QString message = QLatin1String("Version ") + version + QLatin1String(" is now available. ")
+    QString message = QLatin1String("Version ")
+                      + shownText::cut(version, shownText::MaxVersionChars, 1)
+                      + QLatin1String(" is now available. ")
                       + QLatin1String("(You are using version ") + runningVersion
                       + QLatin1String(".) ");
     if (isFree)
@@ -14,5 +18,7 @@ UpgradeOffer makeUpgradeOffer(const QString &version, const QString &description
         message += QLatin1String("This is a paid upgrade. ")
                    + QLatin1String("Would you like to automatically download ")
                    + QLatin1String("the trial version (using your web browser)?");
-    return {QStringLiteral("New version available!"), message, description};
+    return {QStringLiteral("New version available!"), message,
+            shownText::cut(description, shownText::MaxDescriptionChars,
+                           shownText::MaxDescriptionLines)};
 }

@@ -11,7 +11,8 @@ struct UpgradeOffer
 };
 
 // The offer for a published version; `runningVersion` is the short version
-// of this program.
+// of this program. The version and the description, which come from the web
+// site, are cut to a size a dialog can show (see shown_text.h).
 UpgradeOffer makeUpgradeOffer(const QString &version, const QString &description, bool isFree,
                               const QString &runningVersion);
 

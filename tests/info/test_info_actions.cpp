@@ -6,12 +6,18 @@
 #include "app/build_config.h"
 #include "app/single_instance.h"
 #include "ui/info/info_texts.h"
+#include "ui/info/start_update_check.h"
+#include "update/fake_update_prompts.h"
+#include "update/feed_server.h"
+#include "update/update_window.h"
 
 #include <QApplication>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -65,6 +71,7 @@ private slots:
     void linkButtons();
     void checkForUpdates_data();
     void checkForUpdates();
+    void checkHidesTheVersionWindow();
     void singleInstanceWindows();
     void freshPatternsWindowForgetsEdits();
 };
@@ -151,10 +158,58 @@ void InfoActionsTest::checkForUpdates()
 
     QCOMPARE(calls, 1);
     QCOMPARE(parentSeen, window);
+    // Nothing here asks for the feed, so nothing hides the window; it is
+    // closed only once the check is over.
     QVERIFY(openDuringCheck);
     QVERIFY(!window->isVisible());
     flushDeletes();
     QVERIFY(guard.isNull());
+}
+
+// With a real update window: the version window is out of sight while the
+// request runs, the update window stays up on it, and both are gone after.
+void InfoActionsTest::checkHidesTheVersionWindow()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    FeedServer server;
+    server.setReply(CannedReply::never());
+    const auto prompts = std::make_shared<FakeUpdatePrompts>();
+
+    auto *window = new selfTest;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<selfTest> guard(window);
+    QPointer<updateWindow> check;
+    bool versionVisible = true;
+    bool checkVisible = false;
+    window->setUpdateCheckStarter([&](QWidget *parent) {
+        updateWindow w(parent, server.url(), QUrl(QStringLiteral("https://home.example/")), prompts);
+        check = &w;
+        QTimer::singleShot(5000, &w, &QDialog::reject); // never hang
+        runUpdateCheck(w);
+    });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // Looks once the server has the request, then cancels the check.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (server.requestLines.isEmpty() || !check)
+            return;
+        look.stop();
+        versionVisible = guard && guard->isVisible();
+        checkVisible = check->isVisible();
+        check->reject();
+    });
+    look.start(10);
+    QTest::mouseClick(button(*window, QStringLiteral("PushButton1")), Qt::LeftButton);
+
+    QCOMPARE(server.requestLines.size(), 1);
+    QVERIFY(!versionVisible);
+    QVERIFY(checkVisible);
+    QVERIFY(check.isNull());
+    flushDeletes();
+    QVERIFY(guard.isNull());
+    QVERIFY(prompts->events.isEmpty());
 }
 
 void InfoActionsTest::singleInstanceWindows()

@@ -1,8 +1,10 @@
 #pragma once
 // A minimal HTTP/1.1 server on 127.0.0.1 for the update check: it answers
-// every GET with one canned reply and closes the connection.
+// every GET with a canned reply, chosen by the request's path, and closes
+// the connection.
 
 #include <QHostAddress>
+#include <QHash>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -14,8 +16,13 @@ struct CannedReply
     QByteArray body;
     bool sendLength = true; // without Content-Length the body ends when the connection closes
     bool answer = true;     // false: read the request and never answer
+    QList<QByteArray> headers = {}; // further header lines, such as "Location: ..."
 
     static CannedReply never() { return {200, {}, true, false}; }
+    static CannedReply redirect(const QUrl &to, int status = 302)
+    {
+        return {status, {}, true, true, {"Location: " + to.toEncoded()}};
+    }
 };
 
 class FeedServer
@@ -27,7 +34,9 @@ public:
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
     }
 
+    // The reply to every path that has none of its own.
     void setReply(const CannedReply &reply) { reply_ = reply; }
+    void setReply(const QString &path, const CannedReply &reply) { byPath_.insert(path, reply); }
     QUrl url(const QString &path = QStringLiteral("/Updates/tolvanepuzzle.xml")) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
@@ -51,10 +60,12 @@ private:
                 *buffer += socket->readAll();
                 if (complete || !buffer->contains("\r\n\r\n"))
                     return;
-                requestLines << QString::fromLatin1(buffer->left(buffer->indexOf("\r\n")));
-                if (!reply_.answer)
+                const QString line = QString::fromLatin1(buffer->left(buffer->indexOf("\r\n")));
+                requestLines << line;
+                const CannedReply reply = byPath_.value(line.section(QLatin1Char(' '), 1, 1), reply_);
+                if (!reply.answer)
                     return;
-                respond(socket, reply_);
+                respond(socket, reply);
             });
         }
     }
@@ -66,10 +77,13 @@ private:
                           + "Content-Type: text/xml\r\nConnection: close\r\n";
         if (reply.sendLength)
             head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        for (const QByteArray &line : reply.headers)
+            head += line + "\r\n";
         socket->write(head + "\r\n" + reply.body);
         socket->disconnectFromHost();
     }
 
     QTcpServer server_;
     CannedReply reply_;
+    QHash<QString, CannedReply> byPath_;
 };

@@ -2,6 +2,8 @@
 
 #include "app/app_version.h"
 #include "update/feed_reader.h"
+#include "update/redirect_rule.h"
+#include "update/shown_text.h"
 #include "update/upgrade_offer.h"
 
 #include <QtTest>
@@ -138,6 +140,12 @@ private slots:
         QTest::newRow("no host") << "http:///x" << "";
         QTest::newRow("other scheme") << "ftp://d.example/x" << "";
         QTest::newRow("empty") << "" << "";
+        const QString longest = QStringLiteral("https://d.example/") + QString(2048 - 18, 'a');
+        QTest::newRow("2,048 characters") << longest << longest;
+        QTest::newRow("2,049 characters") << longest + "a" << "";
+        // Each blank becomes three characters once encoded.
+        QTest::newRow("2,048 characters, longer encoded")
+            << QStringLiteral("https://d.example/a b") + QString(2048 - 21, 'a') << "";
     }
 
     void webAddress()
@@ -148,6 +156,34 @@ private slots:
         QCOMPARE(url.has_value(), !opened.isEmpty());
         if (url)
             QCOMPARE(url->toString(), opened);
+    }
+
+    void sameSiteRedirect_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("followed");
+
+        QTest::newRow("other path") << "http://s.example/a.xml" << "http://s.example/b.xml" << true;
+        QTest::newRow("http to https") << "http://s.example/a" << "https://s.example/a" << true;
+        QTest::newRow("https to https") << "https://s.example/a" << "https://s.example/b" << true;
+        QTest::newRow("other port") << "http://s.example/a" << "http://s.example:8080/a" << true;
+        QTest::newRow("host in capitals") << "http://s.example/a" << "http://S.EXAMPLE/a" << true;
+        QTest::newRow("https to http") << "https://s.example/a" << "http://s.example/a" << false;
+        QTest::newRow("another host") << "http://s.example/a" << "http://t.example/a" << false;
+        QTest::newRow("subdomain") << "http://s.example/a" << "http://www.s.example/a" << false;
+        QTest::newRow("host as prefix") << "http://s.example/a" << "http://s.example.net/a" << false;
+        QTest::newRow("ftp") << "http://s.example/a" << "ftp://s.example/a" << false;
+        QTest::newRow("local file") << "http://s.example/a" << "file:///etc/passwd" << false;
+        QTest::newRow("no host") << "http://s.example/a" << "http:///a" << false;
+        QTest::newRow("empty") << "http://s.example/a" << "" << false;
+    }
+
+    void sameSiteRedirect()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QTEST(isSameSiteRedirect(QUrl(from), QUrl(to)), "followed");
     }
 
     void offerWording()
@@ -168,6 +204,50 @@ private slots:
                  QStringLiteral("Version 2.0 is now available. (You are using version 1.2.0.) "
                                 "This is a paid upgrade. Would you like to automatically download "
                                 "the trial version (using your web browser)?"));
+    }
+
+    void cutForShowing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QString>("shown");
+
+        const QString e = shownText::Ellipsis;
+        QTest::newRow("fits") << "a\nb" << 3 << 2 << "a\nb";
+        QTest::newRow("empty") << "" << 3 << 1 << "";
+        QTest::newRow("one character too many") << "abcd" << 3 << 1 << "ab" + e;
+        QTest::newRow("one line too many") << "a\nb\nc" << 10 << 2 << "a\nb" + e;
+        QTest::newRow("a last line break is no new line") << "a\nb\n" << 10 << 2 << "a\nb\n";
+        QTest::newRow("empty lines count") << "\n\n\nx" << 10 << 2 << "\n" + e;
+        QTest::newRow("lines and characters, characters first") << "abcdef\ng\nh" << 4 << 2
+                                                                << "abc" + e;
+        // U+1F600, a pair of UTF-16 units, is not cut in two.
+        QTest::newRow("surrogate pair") << "ab\U0001F600cd" << 4 << 1 << "ab" + e;
+        QTest::newRow("no room at all") << "abc" << 0 << 1 << e;
+    }
+
+    void cutForShowing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(int, maxLines);
+        QTEST(shownText::cut(text, maxChars, maxLines), "shown");
+    }
+
+    // The site's texts reach the dialog cut to size; the comparison with the
+    // running version still reads the whole version text.
+    void offerShowsCutValues()
+    {
+        const QString version = QStringLiteral("1.3.0") + QString(100000, QLatin1Char('7'));
+        const QString description = QString(100000, QLatin1Char('d'));
+        const UpgradeOffer offer = makeUpgradeOffer(version, description, true,
+                                                    QStringLiteral("1.2.0"));
+        QVERIFY(offer.message.startsWith(QStringLiteral("Version ")
+                                         + version.first(shownText::MaxVersionChars - 1)
+                                         + shownText::Ellipsis + QStringLiteral(" is now")));
+        QCOMPARE(offer.explanation.size(), shownText::MaxDescriptionChars);
+        QVERIFY(offer.explanation.endsWith(shownText::Ellipsis));
     }
 };
 

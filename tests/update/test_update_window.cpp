@@ -1,69 +1,16 @@
 // The update window against a real HTTP server on 127.0.0.1.
 
 #include "app/app_version.h"
-#include "fake_update_prompts.h"
+#include "check_fixture.h"
 #include "feed_server.h"
 #include "update/update_errors.h"
-#include "update/update_window.h"
 
-#include <QLabel>
 #include <QNetworkProxy>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QtTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(CannedReply)
 
-namespace {
-
-const QUrl homePage(QStringLiteral("https://home.example/"));
-
-QByteArray feed(const QByteArray &version, const QByteArray &free = "Yes",
-                const QByteArray &download = "https://download.example/tp.zip")
-{
-    return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version
-           + "</CurrentVersion>\n<Description>Smoother turns.</Description>\n<Free>" + free
-           + "</Free>\n<DownloadURLOSX>" + download + "</DownloadURLOSX>\n</Update>\n";
-}
-
-QString errorText(int code)
-{
-    return QStringLiteral("There was a communication error with the website. Please try again "
-                          "later. (Code: %1)")
-        .arg(code);
-}
-
-// A port that nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
-struct Check
-{
-    std::shared_ptr<FakeUpdatePrompts> prompts = std::make_shared<FakeUpdatePrompts>();
-    std::unique_ptr<updateWindow> window;
-
-    explicit Check(const QUrl &feedUrl)
-        : window(std::make_unique<updateWindow>(nullptr, feedUrl, homePage, prompts))
-    {
-    }
-    QLabel *label() const { return window->findChild<QLabel *>(QStringLiteral("StaticText1")); }
-    QProgressBar *bar() const
-    {
-        return window->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
-    }
-    QPushButton *cancel() const
-    {
-        return window->findChild<QPushButton *>(QStringLiteral("PushButton1"));
-    }
-};
-
-} // namespace
+using namespace checkFixture;
 
 class TestUpdateWindow : public QObject
 {
@@ -220,6 +167,11 @@ private slots:
         QTest::newRow("local file") << QByteArray("file:///etc/passwd") << "";
         QTest::newRow("script") << QByteArray("javascript:alert(1)") << "";
         QTest::newRow("missing") << QByteArray() << "";
+        const QByteArray longest = "https://download.example/" + QByteArray(2048 - 25, 'a');
+        QTest::newRow("2,048 characters") << longest << QString::fromLatin1(longest);
+        QTest::newRow("2,049 characters") << longest + "a" << "";
+        QTest::newRow("200,000 characters")
+            << "https://download.example/" + QByteArray(200000 - 25, 'a') << "";
     }
 
     void downloadOpensOnlyWebAddresses()

@@ -5,5 +5,12 @@
 void startUpdateCheck(QWidget *parent)
 {
     updateWindow w(parent);
-    w.exec();
+    runUpdateCheck(w);
+}
+
+void runUpdateCheck(updateWindow &window)
+{
+    if (QWidget *startedFrom = window.parentWidget())
+        QObject::connect(&window, &updateWindow::requestStarted, startedFrom, &QWidget::hide);
+    window.exec();
 }
