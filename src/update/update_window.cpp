@@ -105,9 +105,10 @@ void updateWindow::startRequest()
     // from the site it was asked of.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    // The network layer's own guard against replies that inflate enormously reports a bare
-    // decoding failure and leaves the reply hanging until the time-out; the
-    // size cap below catches the same replies at once and says what they are.
+    // The network layer's own guard against replies that inflate enormously
+    // reports a bare decoding failure and leaves the reply hanging until the
+    // time-out; the size cap below catches the same replies at once and says
+    // what they are.
     request.setDecompressedSafetyCheckThreshold(-1);
     reply_ = hp->get(request);
     // A small buffer bounds what the network layer decodes ahead of each
