@@ -268,7 +268,8 @@ void Window1::buildControls()
 // another command waits for its key click runs after that command, not in it.
 void Window1::connectCommand(QPushButton *button, void (Window1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] { m_commands.submit([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { m_commands.submit([this, handler] { (this->*handler)(); }); });
 }
 
 void Window1::pressInCommand(QPushButton *button)
