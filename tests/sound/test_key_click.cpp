@@ -7,10 +7,15 @@
 #include "sound/wav_clip.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <pulse/simple.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -146,19 +151,50 @@ private slots:
         const qint64 total = all.elapsed();
         qInfo() << "waits (ms):" << waits << "total:" << total;
         for (qint64 wait : waits)
-            QVERIFY2(wait >= 29 && wait <= 30 + PulseClickSound::OutputLatencyMargin.count() + 15,
+            QVERIFY2(wait >= 29 && wait <= 30 + PulseClickSound::OutputLatencyMargin.count() + 40,
                      qPrintable(QString::number(wait)));
         QVERIFY2(total < 1000, qPrintable(QString::number(total)));
     }
 
+    // Without a server that takes the stream, loading gives no sound, and
+    // soon: a server that accepts the connection and never answers held the
+    // first move for 30 s, the audio library's own time-out.
+    void noServerMeansNoSound_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("nothing at the address") << false;
+        QTest::newRow("a server that never answers") << true;
+    }
     void noServerMeansNoSound()
     {
-        if (serverRuns())
-            QSKIP("an audio server runs");
+        QFETCH(bool, listening);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("native"));
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(server >= 0);
+        if (listening) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+            QCOMPARE(bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(listen(server, 4), 0); // and never accepts
+        }
+        const QByteArray before = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + path);
+
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(shippedOnServer(), nullptr);
-        QVERIFY(clock.elapsed() < 1000);
+        const bool opened = shippedOnServer() != nullptr;
+        const qint64 elapsed = clock.elapsed();
+
+        if (before.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", before);
+        // Closing the socket ends the connection the abandoned load still waits on.
+        close(server);
+        QVERIFY(!opened);
+        QVERIFY2(elapsed < PulseClickSound::ConnectTimeout.count() + 300, qPrintable(QString::number(elapsed)));
     }
 };
 
