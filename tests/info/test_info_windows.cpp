@@ -297,7 +297,7 @@ void InfoWindowsTest::versionLabelFitsItsText_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("width");
 
-    const QFontMetrics metrics(infoControls::arialFont(12, true));
+    const QFontMetrics metrics(look::pixelFont(12, true));
     const QString wide = QStringLiteral("1.2.0 x86_64");
     QTest::newRow("design text keeps the box") << "1.2.0 Intel" << 62;
     QTest::newRow("wider text widens the box") << wide << std::max(62, metrics.horizontalAdvance(wide));

@@ -47,10 +47,6 @@ void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
     look::applyDesignedLook(window);
 }
 
-QFont arialFont(int pixelSize, bool bold) { return look::pixelFont(pixelSize, bold); }
-
-QFont systemFont(bool bold) { return look::systemFont(bold); }
-
 QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text,
                  const QFont &font, Qt::Alignment horizontal, bool multiLine)
 {
@@ -88,7 +84,7 @@ QTextEdit *addTextArea(QWidget &window, const char *name, QRect geometry,
     auto *area = new TabFreeTextEdit(&window);
     area->setObjectName(QLatin1String(name));
     area->setGeometry(geometry);
-    area->setFont(systemFont(false));
+    area->setFont(look::systemFont(false));
     area->setFrameShape(QFrame::StyledPanel);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

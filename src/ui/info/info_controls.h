@@ -21,10 +21,6 @@ enum class Minimize { No, Yes };
 void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
                         Minimize minimize);
 
-QFont arialFont(int pixelSize, bool bold);
-// The system font of the fixed layouts, optionally bold.
-QFont systemFont(bool bold);
-
 // A label whose text starts at the top of its box, as every label here
 // is laid out from its top edge.
 QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text,

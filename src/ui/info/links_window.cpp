@@ -1,6 +1,7 @@
 #include "ui/info/links_window.h"
 
 #include "app/build_config.h"
+#include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 
 #include <QPushButton>
@@ -11,7 +12,7 @@ Links::Links(QWidget *parent) : QWidget(parent)
 {
     makeDocumentWindow(*this, QStringLiteral("Internet LInks"), {215, 199}, Minimize::No);
 
-    const QFont font = arialFont(12, true);
+    const QFont font = look::pixelFont(12, true);
     addLabel(*this, "StaticText1", {26, 19, 162, 32},
              QStringLiteral("Here are four interesting internet links:"), font, Qt::AlignHCenter,
              true);
