@@ -34,7 +34,8 @@ W &showSingle(SingleInstance<W> &instance)
 } // namespace
 
 App::App(QString prefsPath, QObject *parent)
-    : QObject(parent), m_prefsPath(std::move(prefsPath)), m_keyClick(std::make_unique<SoundKeyClick>(&keyClickFile::openShipped))
+    : QObject(parent), m_prefsPath(std::move(prefsPath)),
+      m_keyClick(std::make_unique<SoundKeyClick>(&keyClickFile::openShipped))
 {
 }
 

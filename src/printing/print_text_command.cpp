@@ -58,7 +58,8 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
         painter.setPen(textColor);
     }
 
-    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, storedFrame, stamp));
+    const double scale =
+        printing::fitScale(printing::printableSize(printer), pageExtent(painter, storedFrame, stamp));
     painter.scale(scale, scale);
     const printing::PageFrame frame = printing::scaledFrame(storedFrame, scale);
 
