@@ -4,7 +4,7 @@
 #include "app/key_click_file.h"
 #include "app/menu_bar.h"
 #include "app/preferences.h"
-#include "game/click_log.h"
+#include "ui/click_log/click_log.h"
 #include "printing/page_setup_command.h"
 #include "printing/print_dialogs.h"
 #include "printing/print_log_command.h"

@@ -4,7 +4,7 @@
 // in front. Every way out passes through the main window's close, which
 // saves the preferences.
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/single_instance.h"
 #include "sound/sound_key_click.h"
 

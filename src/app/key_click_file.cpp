@@ -1,6 +1,6 @@
 #include "app/key_click_file.h"
 
-#include "app/build_config.h"
+#include "core/build_config.h"
 #include "sound/pulse_click_sound.h"
 #include "sound/wav_clip.h"
 

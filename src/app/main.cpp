@@ -1,7 +1,7 @@
 // Tolvane Puzzle: a 3x3x3 twisting cube to play with.
 
 #include "app/app.h"
-#include "app/app_version.h"
+#include "core/app_version.h"
 #include "app/preferences.h"
 #include "app/quit_signals.h"
 

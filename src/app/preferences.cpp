@@ -1,6 +1,6 @@
 #include "app/preferences.h"
 
-#include "app/text_number.h"
+#include "core/text_number.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

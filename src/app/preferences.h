@@ -3,7 +3,7 @@
 // scramble level, kept between runs in a small text file of directives
 // ("#Key value" lines) in the user's configuration folder.
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QList>
 #include <QString>

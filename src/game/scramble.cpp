@@ -1,6 +1,6 @@
 #include "game/scramble.h"
 
-#include "app/text_number.h"
+#include "core/text_number.h"
 
 #include <algorithm>
 #include <cmath>

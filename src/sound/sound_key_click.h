@@ -3,7 +3,7 @@
 // run, and never looked for again once loading has failed.
 
 #include "sound/click_sound.h"
-#include "sound/key_click.h"
+#include "core/key_click.h"
 
 #include <functional>
 #include <memory>

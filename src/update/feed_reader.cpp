@@ -1,7 +1,7 @@
 #include "update/feed_reader.h"
 
-#include "app/app_version.h"
-#include "app/text_number.h"
+#include "core/app_version.h"
+#include "core/text_number.h"
 
 namespace updateFeed {
 

@@ -1,7 +1,7 @@
 #include "update/update_window.h"
 
-#include "app/app_version.h"
-#include "app/build_config.h"
+#include "core/app_version.h"
+#include "core/build_config.h"
 #include "look/designed_look.h"
 #include "update/feed_reader.h"
 #include "update/redirect_rule.h"

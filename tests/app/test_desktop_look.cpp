@@ -11,7 +11,7 @@
 #include "support/window_fixture.h"
 
 #include "app/menu_bar.h"
-#include "game/click_log_view.h"
+#include "ui/click_log/click_log_view.h"
 #include "info/info_test_support.h"
 #include "look/designed_look.h"
 #include "ui/main_window/arrow_canvas.h"

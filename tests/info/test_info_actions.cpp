@@ -3,7 +3,7 @@
 
 #include "info_test_support.h"
 
-#include "app/build_config.h"
+#include "core/build_config.h"
 #include "app/single_instance.h"
 #include "ui/info/info_texts.h"
 #include "ui/info/start_update_check.h"

@@ -3,8 +3,8 @@
 
 #include "info_test_support.h"
 
-#include "app/app_version.h"
-#include "app/build_config.h"
+#include "core/app_version.h"
+#include "core/build_config.h"
 #include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 #include "ui/info/info_texts.h"

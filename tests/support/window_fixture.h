@@ -2,9 +2,9 @@
 // A main window opened the way the program opens it, with its messages
 // captured instead of shown and no sound unless a test gives one.
 
-#include "sound/key_click.h"
-#include "app/settings.h"
-#include "game/click_log.h"
+#include "core/key_click.h"
+#include "core/settings.h"
+#include "ui/click_log/click_log.h"
 #include "model/moves.h"
 #include "ui/main_window/window1.h"
 

@@ -1,6 +1,6 @@
 // Reading the feed, comparing versions and the wording of the offer.
 
-#include "app/app_version.h"
+#include "core/app_version.h"
 #include "update/feed_reader.h"
 #include "update/redirect_rule.h"
 #include "update/shown_text.h"

@@ -1,6 +1,6 @@
 // The update window against a real HTTP server on 127.0.0.1.
 
-#include "app/app_version.h"
+#include "core/app_version.h"
 #include "check_fixture.h"
 #include "feed_server.h"
 #include "update/update_errors.h"

@@ -1,7 +1,7 @@
 #include "ui/info/about_box.h"
 
-#include "app/app_version.h"
-#include "app/build_config.h"
+#include "core/app_version.h"
+#include "core/build_config.h"
 #include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 

@@ -1,6 +1,6 @@
 #include "ui/info/links_window.h"
 
-#include "app/build_config.h"
+#include "core/build_config.h"
 #include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 

@@ -1,6 +1,6 @@
 #include "ui/info/self_test.h"
 
-#include "app/app_version.h"
+#include "core/app_version.h"
 #include "look/designed_look.h"
 #include "ui/info/info_controls.h"
 #include "ui/info/start_update_check.h"

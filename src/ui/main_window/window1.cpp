@@ -1,6 +1,6 @@
 #include "ui/main_window/window1.h"
 
-#include "game/click_log.h"
+#include "ui/click_log/click_log.h"
 #include "look/designed_look.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
@@ -105,7 +105,7 @@ QFont boldFont(int pixelSize = 0)
 } // namespace
 
 Window1::Window1(Settings &settings, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_model(this)
+    : QMainWindow(parent), m_settings(settings), m_game(*this)
 {
     setWindowTitle(QStringLiteral("Tolvane Puzzle"));
     // The layout fixes black text on the light window; a dark desktop
@@ -243,7 +243,7 @@ void Window1::buildControls()
     moveButton(17);
     arrow(16);
 
-    Canvas2 = new IsometricCanvas(m_model, w);
+    Canvas2 = new IsometricCanvas(m_game.model(), w);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
     Canvas2->setGeometry(413, 28, 131, 150);
 
@@ -264,23 +264,18 @@ void Window1::buildControls()
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, leaveDepthBox);
 }
 
-// A button's command goes through the queue, so that a click handled while
+// A button's command goes through the game, so that a click handled while
 // another command waits for its key click runs after that command, not in it.
 void Window1::connectCommand(QPushButton *button, void (Window1::*handler)())
 {
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { m_commands.submit([this, handler] { (this->*handler)(); }); });
-}
-
-void Window1::pressInCommand(QPushButton *button)
-{
-    m_commands.pressFromCommand([button] { button->click(); });
+            [this, handler] { m_game.submit([this, handler] { (this->*handler)(); }); });
 }
 
 ClickLog &Window1::clickLog()
 {
     if (!m_clickLog) {
-        m_clickLog = std::make_unique<ClickLog>();
+        m_clickLog = std::make_unique<ClickLog>(m_game.logRows());
         m_clickLog->setMainWindow(this);
     }
     return *m_clickLog;
@@ -320,9 +315,10 @@ void Window1::Event_Open()
 
     ComboBox1->setEditText(m_settings.ScrambleLevel);
 
-    m_model.Setup();
-    m_model.LineUp();
-    m_model.CopyColor();
+    cube::Module1 &model = m_game.model();
+    model.Setup();
+    model.LineUp();
+    model.CopyColor();
 }
 
 void Window1::applySoundSetting()
@@ -352,7 +348,7 @@ void Window1::Event_Moved()
 void Window1::Event_Close()
 {
     // Clicks still waiting for their turn would move a cube nobody sees.
-    m_commands.dropWaiting();
+    m_game.dropWaitingCommands();
     if (m_onClose)
         m_onClose();
 }

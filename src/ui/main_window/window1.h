@@ -1,12 +1,12 @@
 #pragma once
 // The main window: the net, the move buttons and arrows, the game controls
-// and the isometric picture, in one fixed 600 x 530 layout. It runs every
-// move through one protocol and hands the cube model only a CubeView.
+// and the isometric picture, in one fixed 600 x 530 layout. It is the game's
+// view: each button hands its command to the game, which reaches the window
+// back only through GameView.
 
-#include "app/settings.h"
-#include "game/command_queue.h"
-#include "game/undo_stack.h"
-#include "model/module1.h"
+#include "core/settings.h"
+#include "game/game.h"
+#include "game/game_view.h"
 
 #include <QMainWindow>
 #include <QRandomGenerator>
@@ -27,7 +27,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class Window1 : public QMainWindow, public cube::CubeView
+class Window1 : public QMainWindow, public GameView
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ public:
     void setKeyClick(KeyClick *keyClick) { m_keyClick = keyClick; }
     // Where the window's own messages go; tests answer them without a dialog.
     void setMessageHandler(std::function<void(const QString &)> handler) { m_message = std::move(handler); }
-    void setScrambleRandom(QRandomGenerator random) { m_random = random; }
+    void setScrambleRandom(QRandomGenerator random) { m_game.setRandom(random); }
     // Runs once the preferences have been written at close.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
@@ -60,10 +60,11 @@ public:
     QAction *menuItem(const QString &name) const;
 
     ClickLog &clickLog(); // created on first use, kept for the whole run
-    cube::Module1 &model() { return m_model; }
-    const UndoStack &MyUndo() const { return m_undo; }
-    UndoStack &MyUndo() { return m_undo; }
-    const std::vector<std::int32_t> &ScrambleActions() const { return m_scrambleActions; }
+    Game &game() { return m_game; }
+    cube::Module1 &model() { return m_game.model(); }
+    const UndoStack &MyUndo() const { return m_game.undoStack(); }
+    UndoStack &MyUndo() { return m_game.undoStack(); }
+    const std::vector<std::int32_t> &ScrambleActions() const { return m_game.scrambleActions(); }
     QWidget *content() const { return m_content; }
     QPushButton *moveButton(int number) const { return m_moveButtons.at(std::size_t(number - 1)); }
 
@@ -128,23 +129,22 @@ protected:
 private:
     void buildControls();
     void connectCommand(QPushButton *button, void (Window1::*handler)());
-    // Presses a button from inside the running command: its move runs now,
-    // as part of that command.
-    void pressInCommand(QPushButton *button);
-    void runMove(int number);
-    void playKeyClick();
-    void showCounter();
+
+    // GameView
+    void pressMoveButton(int number) override;
+    void pressReset() override;
+    void showCounter(qsizetype depth) override;
+    void playKeyClick() override;
+    void takeFocus() override;
+    void showMessage(const QString &text) override;
+    QString scrambleDepthText() const override;
 
     Settings &m_settings;
-    cube::Module1 m_model;
-    UndoStack m_undo;
-    CommandQueue m_commands;
-    std::vector<std::int32_t> m_scrambleActions = std::vector<std::int32_t>(24, 0);
-    QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
+    Game m_game;
     KeyClick *m_keyClick = nullptr;
     std::function<void(const QString &)> m_message;
     std::function<void()> m_onClose;
-    std::unique_ptr<ClickLog> m_clickLog;
+    std::unique_ptr<ClickLog> m_clickLog; // after m_game: it shows the game's rows
     QWidget *m_content = nullptr;
     std::array<QPushButton *, 24> m_moveButtons{};
     bool m_opened = false; // moves before Event_Open placed the window are not the user's

@@ -24,7 +24,8 @@ public:
     static constexpr int ParkedTop = -1000;
     static constexpr int GapBesideMainWindow = 610;
 
-    explicit ClickLog(QWidget *parent = nullptr);
+    // The rows are the game's; the log shows them and Clear Log empties them.
+    explicit ClickLog(ClickLogModel &rows, QWidget *parent = nullptr);
 
     // The window Clear Log and Hide Log bring back to the front.
     void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
@@ -34,10 +35,6 @@ public:
     // Out of sight at the parked place, with `left` as its left edge; rows
     // keep coming in while it is parked.
     void park(int left);
-
-    // A move's row: the next click number and the move number.
-    void addRow(int moveNumber);
-    void removeAllRows();
 
     const ClickLogModel &rows() const { return m_rows; }
 
@@ -61,7 +58,7 @@ protected:
 private:
     void showMainWindow();
 
-    ClickLogModel m_rows;
+    ClickLogModel &m_rows;
     QPointer<QWidget> m_mainWindow;
     std::function<void()> m_print;
 };

@@ -1,13 +1,13 @@
-#include "game/click_log.h"
+#include "ui/click_log/click_log.h"
 
-#include "game/click_log_view.h"
+#include "ui/click_log/click_log_view.h"
 #include "look/designed_look.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
-ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
+ClickLog::ClickLog(ClickLogModel &rows, QWidget *parent) : QWidget(parent, Qt::Window), m_rows(rows)
 {
     setWindowTitle(QStringLiteral("Click Log"));
     // A document window the user cannot close, resize, minimise or zoom.
@@ -49,18 +49,9 @@ ClickLog::ClickLog(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(HideLog, &QPushButton::clicked, this, &ClickLog::HideLog_Action);
 }
 
-void ClickLog::addRow(int moveNumber)
-{
-    m_rows.appendMove(moveNumber);
-    update();
-}
-
-void ClickLog::removeAllRows() { m_rows.removeAllRows(); }
-
 void ClickLog::ClearLog_Action()
 {
-    removeAllRows();
-    update();
+    m_rows.removeAllRows();
     showMainWindow();
 }
 

@@ -1,4 +1,4 @@
-#include "game/click_log_view.h"
+#include "ui/click_log/click_log_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The application's version, taken from the CMake project version.
 
-#include "app/build_config.h"
+#include "core/build_config.h"
 
 #include <QString>
 #include <QSysInfo>
