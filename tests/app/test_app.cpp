@@ -106,6 +106,11 @@ private slots:
                                    << QPoint(20, 70) << false << "";
         QTest::newRow("off on the left") << QByteArray("#Window1Left -600\n#Window1Top 40\n") << true
                                          << QPoint(20, 70) << false << "";
+        // Beside it the log would lie past the end of the 32-bit range.
+        QTest::newRow("largest place") << QByteArray("#Window1Left 2147483000\n#Window1Top 2147483647\n") << true
+                                       << QPoint(20, 70) << false << "";
+        QTest::newRow("smallest place") << QByteArray("#Window1Left -2147483648\n#Window1Top -2147483648\n") << true
+                                        << QPoint(20, 70) << false << "";
     }
     void startsFromThePreferences()
     {

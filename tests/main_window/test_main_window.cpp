@@ -8,6 +8,7 @@
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
 #include "ui/main_window/window_place.h"
+#include "core/screen_math.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -72,6 +73,10 @@ private slots:
         QTest::newRow("beyond the second") << QPoint(3200, 100) << QPoint(20, 70);
         QTest::newRow("below the shorter one") << QPoint(2500, 1024) << QPoint(20, 70);
         QTest::newRow("far above") << QPoint(100, -1000) << QPoint(20, 70);
+        // The ends of the 32-bit range: the window's far edges lie past them.
+        QTest::newRow("largest") << QPoint(INT_MAX, INT_MAX) << QPoint(20, 70);
+        QTest::newRow("largest left") << QPoint(INT_MAX - 100, 40) << QPoint(20, 70);
+        QTest::newRow("smallest") << QPoint(INT_MIN, INT_MIN) << QPoint(20, 70);
     }
     void opensOnSomeScreen()
     {
@@ -81,6 +86,31 @@ private slots:
         QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, screens, {20, 70}), opened);
         // Without any screen to judge by, the stored place stands.
         QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, {}, {20, 70}), stored);
+    }
+
+    // Stored places may be anything a 32-bit number holds: the log's place
+    // beside the main window stops at the ends of the range instead of
+    // wrapping round, and the log parked there keeps its whole width.
+    void extremePlacesStayInRange_data()
+    {
+        QTest::addColumn<int>("mainLeft");
+        QTest::addColumn<int>("logLeft");
+        QTest::addColumn<int>("parkedLeft");
+        QTest::newRow("ordinary") << 20 << 630 << 630;
+        QTest::newRow("largest") << INT_MAX - 5 << INT_MAX << INT_MAX - 215 + 1;
+        QTest::newRow("smallest") << INT_MIN << INT_MIN + 610 << INT_MIN + 610;
+    }
+    void extremePlacesStayInRange()
+    {
+        QFETCH(int, mainLeft);
+        QFETCH(int, logLeft);
+        QFETCH(int, parkedLeft);
+        const int left = screenMath::saturatedAdd(mainLeft, ClickLog::GapBesideMainWindow);
+        QCOMPARE(left, logLeft);
+        OpenWindow o;
+        o.w().clickLog().park(left);
+        QCOMPARE(o.w().clickLog().geometry().left(), parkedLeft);
+        QCOMPARE(o.w().clickLog().geometry().width(), 215);
     }
 
     void moveButtonsStandWhereTheyBelong_data()

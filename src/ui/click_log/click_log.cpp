@@ -1,5 +1,6 @@
 #include "ui/click_log/click_log.h"
 
+#include "core/screen_math.h"
 #include "ui/click_log/click_log_view.h"
 #include "look/designed_look.h"
 
@@ -63,7 +64,7 @@ void ClickLog::PrintLog_Action()
 
 void ClickLog::park(int left)
 {
-    setGeometry(QRect(QPoint(left, ParkedTop), size()));
+    setGeometry(screenMath::rectAt(QPoint(left, ParkedTop), size()));
     hide();
 }
 
@@ -87,7 +88,8 @@ void ClickLog::showMainWindow()
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
     const QRect main = mainWindow.geometry();
-    log.setGeometry(QRect(QPoint(main.x() + ClickLog::GapBesideMainWindow, main.y()), log.size()));
+    const QPoint beside(screenMath::saturatedAdd(main.x(), ClickLog::GapBesideMainWindow), main.y());
+    log.setGeometry(screenMath::rectAt(beside, log.size()));
     // Window managers offer a minimise button the log does not ask for; a
     // log minimised there would stay an icon through show().
     log.setWindowState(log.windowState() & ~Qt::WindowMinimized);

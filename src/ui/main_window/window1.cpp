@@ -1,5 +1,6 @@
 #include "ui/main_window/window1.h"
 
+#include "core/screen_math.h"
 #include "ui/click_log/click_log.h"
 #include "look/designed_look.h"
 #include "ui/main_window/arrow_canvas.h"
@@ -296,13 +297,14 @@ void Window1::Event_Open()
     layout()->activate();
     const QPoint stored(m_settings.Window1Left, m_settings.Window1Top);
     const QPoint firstRun(FirstRunLeft, FirstRunTop);
-    setGeometry(QRect(windowPlace::openingPlace(stored, size(), windowPlace::screenAreas(), firstRun), size()));
+    setGeometry(screenMath::rectAt(windowPlace::openingPlace(stored, size(), windowPlace::screenAreas(), firstRun),
+                                   size()));
     m_opened = true;
     Event_Moved();
 
     // The log collects rows out of sight until Show Log brings it beside us.
     ClickLog &log = clickLog();
-    log.park(geometry().x() + ClickLog::GapBesideMainWindow);
+    log.park(screenMath::saturatedAdd(geometry().x(), ClickLog::GapBesideMainWindow));
     show();
     raise();
     activateWindow();
