@@ -2,14 +2,50 @@
 
 namespace cube {
 
+namespace {
+constexpr Colour Orange = qRgb(255, 148, 0);
+constexpr Colour White = qRgb(255, 255, 255);
+constexpr Colour Blue = qRgb(0, 0, 255);
+constexpr Colour Green = qRgb(0, 255, 0);
+constexpr Colour Yellow = qRgb(255, 255, 0);
+constexpr Colour Red = qRgb(255, 0, 0);
+} // namespace
+
 void Module1::Setup()
 {
-    C1 = qRgb(255, 148, 0);   // orange
-    C2 = qRgb(255, 255, 255); // white
-    C3 = qRgb(0, 0, 255);     // blue
-    C4 = qRgb(0, 255, 0);     // green
-    C5 = qRgb(255, 255, 0);   // yellow
-    C6 = qRgb(255, 0, 0);     // red
+    C1 = Orange;
+    C2 = White;
+    C3 = Blue;
+    C4 = Green;
+    C5 = Yellow;
+    C6 = Red;
+}
+
+const char *colourName(Colour colour)
+{
+    switch (colour) {
+    case Orange: return "orange";
+    case White: return "white";
+    case Blue: return "blue";
+    case Green: return "green";
+    case Yellow: return "yellow";
+    case Red: return "red";
+    case Black: return "black";
+    }
+    return nullptr;
+}
+
+const char *faceName(Face face)
+{
+    switch (face) {
+    case Front: return "Front";
+    case Left: return "Left";
+    case Right: return "Right";
+    case Top: return "Top";
+    case Bottom: return "Bottom";
+    case Back: return "Back";
+    }
+    return "";
 }
 
 Colour Module1::startColour(Face face) const

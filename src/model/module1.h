@@ -19,6 +19,11 @@ public:
 
 inline constexpr Colour Black = qRgb(0, 0, 0);
 
+// Words a screen reader speaks: "orange" for a start colour or black,
+// otherwise null; "Front" for the Front.
+const char *colourName(Colour colour);
+const char *faceName(Face face);
+
 class Module1
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The 24 moves: each a fixed permutation of the 54 stickers, with its number
 // (painted on its button, written in the click log), its name (the name of
-// its button) and the name of the move that reverses it.
+// its button), the name of the move that reverses it and what it does.
 
 #include "model/cube_state.h"
 
@@ -64,6 +64,7 @@ struct Move
     int number;                // 1 to 24
     const char *name;          // the button's name
     const char *inverseName;   // pushed on the undo stack after the move
+    const char *description;   // what it does, in words a screen reader speaks
     Permutation permutation;
 };
 

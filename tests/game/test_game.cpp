@@ -4,11 +4,13 @@
 #include "support/window_fixture.h"
 
 #include "game/scramble.h"
+#include "ui/click_log/click_log_view.h"
 #include "ui/main_window/net_cell.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QtTest>
 
@@ -328,6 +330,28 @@ private slots:
         o.press(4);
         QCOMPARE(o.logRows(), QStringList{"1:4"});
         QCOMPARE(o.counter(), QStringLiteral("3"));
+    }
+
+    // The newest row stays in view while the user follows the end of the
+    // log; one who scrolled up to older rows is left there.
+    void logFollowsItsNewestRow()
+    {
+        OpenWindow o;
+        QScrollBar *bar = o.w().clickLog().ListBox1->verticalScrollBar();
+        for (int i = 0; i < 60; ++i)
+            o.press(1 + i % 24);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        bar->setValue(10);
+        o.press(5);
+        QCOMPARE(bar->value(), 10);
+
+        bar->setValue(bar->maximum());
+        o.press(6);
+        QCOMPARE(bar->value(), bar->maximum());
+        const QRect newest = o.w().clickLog().ListBox1->cellRect(61, 1);
+        QVERIFY(!newest.isEmpty());
     }
 
     void logIsParkedShownAndHidden()

@@ -34,6 +34,7 @@ ClickLog::ClickLog(ClickLogModel &rows, QWidget *parent) : QWidget(parent, Qt::W
     };
     StaticText1 = heading("StaticText1", QStringLiteral("Click #"), {20, 20, 88, 20});
     StaticText2 = heading("StaticText2", QStringLiteral("Button #"), {110, 20, 85, 20});
+    ListBox1->setColumnNames({StaticText1->text(), StaticText2->text()});
 
     const auto button = [this](const char *name, const QString &caption, QRect geometry) {
         auto *b = new QPushButton(caption, this);

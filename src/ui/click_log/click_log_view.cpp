@@ -1,5 +1,8 @@
 #include "ui/click_log/click_log_view.h"
 
+#include "ui/click_log/click_log_accessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +10,8 @@
 
 ClickLogView::ClickLogView(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(clickLogAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -26,16 +31,57 @@ void ClickLogView::setModel(QAbstractItemModel *model)
         updateScrollRange();
         viewport()->update();
     };
-    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(model, &QAbstractItemModel::modelReset, this, changed);
+    // The newest row comes into view, unless the user scrolled up to read.
+    const auto inserted = [this](const QModelIndex &, int first, int last) {
+        QScrollBar *bar = verticalScrollBar();
+        const bool followingTheEnd = bar->value() >= bar->maximum();
+        updateScrollRange();
+        if (followingTheEnd)
+            bar->setValue(bar->maximum());
+        viewport()->update();
+        tellScreenReader(QAccessibleTableModelChangeEvent::RowsInserted, first, last);
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, inserted);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this, changed](const QModelIndex &, int first, int last) {
+        changed();
+        tellScreenReader(QAccessibleTableModelChangeEvent::RowsRemoved, first, last);
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this, changed] {
+        changed();
+        tellScreenReader(QAccessibleTableModelChangeEvent::ModelReset, -1, -1);
+    });
     connect(model, &QAbstractItemModel::dataChanged, this, changed);
     changed();
+}
+
+void ClickLogView::tellScreenReader(int change, int firstRow, int lastRow)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelChangeType(change));
+    event.setFirstRow(firstRow);
+    event.setLastRow(lastRow);
+    QAccessible::updateAccessibility(&event);
 }
 
 int ClickLogView::rowCount() const { return m_model ? m_model->rowCount() : 0; }
 
 int ClickLogView::rowHeight() const { return fontMetrics().height() + 4; }
+
+QRect ClickLogView::cellRect(int row, int column) const
+{
+    const int y = (row - verticalScrollBar()->value()) * rowHeight();
+    if (row < 0 || row >= rowCount() || column < 0 || column > 1 || y < 0 || y >= viewport()->height())
+        return {};
+    const int columnWidth = viewport()->width() / 2;
+    return QRect(column * columnWidth, y, columnWidth, rowHeight());
+}
+
+int ClickLogView::rowAt(int y) const
+{
+    const int row = verticalScrollBar()->value() + y / rowHeight();
+    return y >= 0 && row < rowCount() ? row : -1;
+}
 
 void ClickLogView::updateScrollRange()
 {

@@ -1,10 +1,36 @@
 #include "ui/main_window/net_cell.h"
 
+#include "model/module1.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
 constexpr int CellSize = 30;
+
+// The oval would otherwise be a nameless filler; its name is made when a
+// screen reader asks, so a move costs nothing while none listens.
+class StickerAccessible : public QAccessibleWidget
+{
+public:
+    explicit StickerAccessible(NetOval *oval) : QAccessibleWidget(oval, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const NetOval *>(widget())->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *stickerAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("NetOval") && object && object->isWidgetType())
+        return new StickerAccessible(static_cast<NetOval *>(object));
+    return nullptr;
 }
+} // namespace
 
 NetRectangle::NetRectangle(QWidget *parent) : QWidget(parent)
 {
@@ -22,6 +48,8 @@ void NetRectangle::paintEvent(QPaintEvent *)
 
 NetOval::NetOval(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(stickerAccessible), true);
+    Q_UNUSED(factoryInstalled);
     resize(CellSize, CellSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -32,6 +60,27 @@ void NetOval::setFillColor(QColor colour)
         return;
     m_fill = colour;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void NetOval::setSticker(cube::Face face, int index)
+{
+    m_face = face;
+    m_index = index;
+}
+
+QString NetOval::spokenName() const
+{
+    const char *named = cube::colourName(m_fill.rgb());
+    const QString colour = named ? QString::fromLatin1(named) : m_fill.name();
+    return QStringLiteral("%1, row %2, column %3: %4")
+        .arg(QLatin1StringView(cube::faceName(m_face)))
+        .arg(m_index / 3 + 1)
+        .arg(m_index % 3 + 1)
+        .arg(colour);
 }
 
 void NetOval::paintEvent(QPaintEvent *)

@@ -151,6 +151,7 @@ void Window1::buildControls()
                 // The Back block shows the Back as seen from inside: mirrored.
                 const int index = block.face == cube::Back ? 3 * r + (2 - c) : 3 * r + c;
                 auto *oval = new NetOval(rect);
+                oval->setSticker(block.face, index);
                 oval->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1StringView(block.ovalName)).arg(index));
                 ovalsOf(block.face)[std::size_t(index)] = oval;
             }
@@ -164,6 +165,11 @@ void Window1::buildControls()
         const Place place = ButtonPlaces[std::size_t(number - 1)];
         button->setGeometry(place.left, place.top, 20, 20);
         button->setAutoDefault(false);
+        // The button carries only a painted number; a screen reader says
+        // what it does, and so does its tooltip.
+        const QString says = QStringLiteral("Move %1: %2").arg(number).arg(QLatin1StringView(move.description));
+        button->setAccessibleName(says);
+        button->setToolTip(says);
         connectCommand(button, Handlers[std::size_t(number - 1)]);
         m_moveButtons[std::size_t(number - 1)] = button;
     };
@@ -195,13 +201,16 @@ void Window1::buildControls()
     for (int i = 0; i < 4; ++i)
         label(RollLabels[i]);
 
+    // Undo and Reset have no caption: they are named by their labels.
     Reset = pushButton("Reset", {60, 487, 20, 20});
+    Reset->setAccessibleName(QStringLiteral("Reset All"));
     label({"StaticText15", "Reset All", {89, 487, 100, 20}, false, 0});
     QLabel *inside = label({"StaticText16", "(as seen from inside)", {68, 176, 140, 20}, false, 0});
     // A shade darker than the pure red (255, 0, 18) the layout was drawn
     // with, which reads at only 3.5 : 1 on the window's grey; this one 4.7 : 1.
     inside->setStyleSheet(QStringLiteral("color: rgb(215, 0, 16)"));
     Undo = pushButton("Undo", {60, 455, 20, 20});
+    Undo->setAccessibleName(QStringLiteral("Undo Last Move"));
     label({"StaticText17", "Undo Last Move", {90, 455, 107, 20}, false, 0});
 
     MyUndoSteps = new QLineEdit(QStringLiteral("0"), w);
@@ -210,8 +219,9 @@ void Window1::buildControls()
     MyUndoSteps->setFont(boldFont());
     MyUndoSteps->setAlignment(Qt::AlignCenter);
     MyUndoSteps->setReadOnly(true);
+    MyUndoSteps->setAccessibleName(QStringLiteral("Moves made"));
     MyUndoSteps->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
-    label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0});
+    label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0})->setBuddy(MyUndoSteps);
 
     for (int i = 0; i <= 11; ++i)
         arrow(i);
@@ -225,7 +235,9 @@ void Window1::buildControls()
     ComboBox1->addItems({"3", "4", "5", "6", "7", "8", "9", "10"});
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setFont(look::systemFont(false));
-    label({"StaticText20", "Scramble Steps", {68, 338, 114, 20}, true, 0});
+    ComboBox1->setAccessibleName(QStringLiteral("Scramble steps"));
+    // On Linux a screen reader names an editable box by its label.
+    label({"StaticText20", "Scramble Steps", {68, 338, 114, 20}, true, 0})->setBuddy(ComboBox1);
     Scramble = pushButton("Scramble", {79, 392, 80, 20}, QStringLiteral("Scramble"));
     Scramble->setFont(boldFont());
 
@@ -252,6 +264,8 @@ void Window1::buildControls()
     ComboBox2 = new QComboBox(w);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(65, 589, 80, 20);
+    // Where the focus rests once a depth is chosen, so that is what it says.
+    ComboBox2->setAccessibleName(QStringLiteral("Scramble steps chosen"));
 
     connectCommand(Undo, &Window1::Undo_Action);
     connectCommand(Reset, &Window1::Reset_Action);
