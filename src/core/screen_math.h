@@ -23,8 +23,9 @@ inline int saturatedAdd(int a, std::int64_t b)
 
 inline QRect rectAt(QPoint topLeft, QSize size)
 {
+    // QRect works out its far edge as start + extent - 1, left to right.
     const auto fitting = [](int start, int extent) {
-        return std::min(start, std::numeric_limits<int>::max() - std::max(extent, 1) + 1);
+        return std::min(start, std::numeric_limits<int>::max() - std::max(extent, 0));
     };
     return QRect(QPoint(fitting(topLeft.x(), size.width()), fitting(topLeft.y(), size.height())), size);
 }

@@ -97,7 +97,7 @@ private slots:
         QTest::addColumn<int>("logLeft");
         QTest::addColumn<int>("parkedLeft");
         QTest::newRow("ordinary") << 20 << 630 << 630;
-        QTest::newRow("largest") << INT_MAX - 5 << INT_MAX << INT_MAX - 215 + 1;
+        QTest::newRow("largest") << INT_MAX - 5 << INT_MAX << INT_MAX - 215;
         QTest::newRow("smallest") << INT_MIN << INT_MIN + 610 << INT_MIN + 610;
     }
     void extremePlacesStayInRange()
