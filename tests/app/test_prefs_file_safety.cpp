@@ -117,8 +117,9 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 
-// Should a read block on a FIFO, open it for writing after a while: that
-// releases the reader, so the test fails instead of hanging the suite.
+// Should a read block on a FIFO, open it for writing after a while, and again
+// for every later open: that releases the reader, so the test fails instead
+// of hanging the suite.
 class FifoReleaser
 {
 public:
@@ -138,13 +139,15 @@ private:
     void run()
     {
         std::unique_lock lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_done; }))
-            return;
-        // Non-blocking: it only succeeds while a reader is waiting in open().
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            m_released = true;
-            ::close(fd);
+        auto wait = std::chrono::milliseconds(3000);
+        while (!m_wake.wait_for(lock, wait, [this] { return m_done; })) {
+            // Non-blocking: it only succeeds while a reader is waiting in open().
+            const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_released = true;
+                ::close(fd);
+            }
+            wait = std::chrono::milliseconds(20);
         }
     }
 
