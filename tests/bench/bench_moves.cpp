@@ -16,9 +16,12 @@
 #include <malloc.h>
 
 namespace {
+// Large blocks (a long undo stack or log) are mapped on their own and not
+// counted in uordblks; hblkhd holds them.
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 double microsecondsPerMove(OpenWindow &o, long long count, long long firstMove)
