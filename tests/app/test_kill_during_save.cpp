@@ -6,6 +6,8 @@
 // folder. It is ready for the quit request once it catches SIGTERM, which it
 // starts doing only after its main window has opened (/proc/<pid>/status).
 
+#include "support/file_bytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,18 +42,6 @@ using std::chrono::microseconds;
 const QByteArray OldFile = "#Window1Top 0150\n#Window1Left 0250\n#MySound SoundOff\n#ScrambleLevel 7\n";
 
 constexpr int Kills = 100;
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 ino_t inodeOf(const QString &path)
 {

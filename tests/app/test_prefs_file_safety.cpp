@@ -2,6 +2,7 @@
 // and the files a killed save leaves behind.
 
 #include "app/preferences.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,18 +28,6 @@ namespace {
 
 const QByteArray OurFile = "#Window1Top 70\n#Window1Left 20\n#MySound SoundOn\n#ScrambleLevel 3\n";
 const QByteArray OtherRunFile = "#Window1Top -5\n#Window1Left 900\n#MySound SoundOff\n#ScrambleLevel 10\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 Settings firstRun()
 {
