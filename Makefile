@@ -32,10 +32,28 @@ test-clang:
 	cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 	cmake --build $(CLANG_DIR) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 scripts/run-tests.sh $(CLANG_DIR)
+	ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  scripts/run-tests.sh $(CLANG_DIR)
 
+# `MOVES=1000000 make bench` sets the number of moves.
+MOVES ?= 100000
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_moves
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_moves $(MOVES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(CLANG_DIR)
+
+# Fuzzing: the libFuzzer harnesses of tests/fuzz, built by clang into
+# build-fuzz/ from only the sources they test, each run for FUZZ_SECONDS.
+.PHONY: fuzz
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_DIR) -DTOLVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz.sh $(FUZZ_DIR)
+clean: clean-fuzz
+.PHONY: clean-fuzz
+clean-fuzz:
+	rm -rf $(FUZZ_DIR)

@@ -20,8 +20,25 @@ if command -v pulseaudio >/dev/null 2>&1; then
   fi
 fi
 
+# A sanitizer build writes every report here, from a test or from a program
+# a test starts, so a finding fails the run even where the process that made
+# it had its exit code ignored. Other builds never write here.
+reports=$(mktemp -d)
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$reports/asan"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$reports/ubsan"
+
 ctest --test-dir "$build_dir" --output-on-failure -j 2
 status=$?
+
+if [ -n "$(ls -A "$reports")" ]; then
+  echo "Sanitizer reports:" >&2
+  for report in "$reports"/*; do
+    echo "== $report" >&2
+    cat "$report" >&2
+  done
+  status=1
+fi
+rm -rf "$reports"
 
 [ "$pulse_started" = 1 ] && pulseaudio --kill >/dev/null 2>&1
 rm -rf "$runtime"

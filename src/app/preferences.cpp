@@ -1,11 +1,13 @@
 #include "app/preferences.h"
 
+#include "app/prefs_file.h"
 #include "core/text_number.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,6 +26,10 @@ void yieldToEvents()
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
+
+// The save looks into leftover files from inside the main window's close,
+// where no other event may run.
+enum class Yield { ToEvents, No };
 
 // Splits the next line off `data` starting at `pos`, accepting "\n", "\r\n"
 // and a lone "\r" as its end, and moves `pos` past the terminator.
@@ -46,32 +52,10 @@ bool isKey(const QString &name, QLatin1StringView key)
     return name.compare(key, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-QString prefsFilePath()
+void parseDirectives(QByteArray data, QList<directiveClass> &gDirectives, Yield yield)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // A fresh account may not have the folder yet; without it every save
-    // would be lost and each start would fall back to the defaults.
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder + QLatin1Char('/') + FileName;
-}
-
-bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives)
-{
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-
-    // One more byte than the cap tells a file that is exactly the cap from one
-    // that goes on; the line cut by the cap is then dropped unread.
-    QByteArray data = file.read(MaxBytes + 1);
-    file.close();
-    const bool cut = data.size() > MaxBytes;
-    if (cut) {
+    // Past the cap, the line the cap cuts is dropped unread.
+    if (data.size() > MaxBytes) {
         data.truncate(MaxBytes);
         const qsizetype lastEnd = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
         data.truncate(lastEnd + 1);
@@ -90,9 +74,67 @@ bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives)
             if (space >= 0)
                 gDirectives.append({line.mid(1, space - 1).toLower(), line.mid(space + 1)});
         }
-        yieldToEvents();
+        if (yield == Yield::ToEvents)
+            yieldToEvents();
     }
+}
+
+void applyTo(Settings &settings, const QList<directiveClass> &gDirectives, Yield yield)
+{
+    for (qsizetype i = 1; i < gDirectives.size(); ++i) {
+        const directiveClass &d = gDirectives[i];
+        if (isKey(d.name, QLatin1StringView("Window1Top")))
+            settings.Window1Top = textNumber::leadingInt32(d.text);
+        else if (isKey(d.name, QLatin1StringView("Window1Left")))
+            settings.Window1Left = textNumber::leadingInt32(d.text);
+        else if (isKey(d.name, QLatin1StringView("MySound")))
+            settings.MySound = d.text;
+        else if (isKey(d.name, QLatin1StringView("ScrambleLevel")))
+            settings.ScrambleLevel = d.text;
+        if (yield == Yield::ToEvents)
+            yieldToEvents();
+    }
+}
+
+// A file the program itself wrote: exactly the four lines savePrefs writes
+// for the settings it holds.
+bool isPrefsText(const QByteArray &bytes)
+{
+    QList<directiveClass> directives(1);
+    parseDirectives(bytes, directives, Yield::No);
+    Settings settings;
+    applyTo(settings, directives, Yield::No);
+    return bytes == prefsText(settings);
+}
+
+} // namespace
+
+QString prefsFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // A fresh account may not have the folder yet; without it every save
+    // would be lost and each start would fall back to the defaults.
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder + QLatin1Char('/') + FileName;
+}
+
+bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives)
+{
+    QFile file;
+    if (!prefsFile::openRegularFile(file, path))
+        return false;
+    // One more byte than the cap tells a file that is exactly the cap from one
+    // that goes on.
+    const QByteArray data = file.read(MaxBytes + 1);
+    file.close();
+    readDirectives(data, gDirectives);
     return true;
+}
+
+void readDirectives(const QByteArray &data, QList<directiveClass> &gDirectives)
+{
+    parseDirectives(data, gDirectives, Yield::ToEvents);
 }
 
 void loadPrefs(Settings &settings, const QString &path)
@@ -106,33 +148,44 @@ void loadPrefs(Settings &settings, const QString &path)
         settings.ScrambleLevel = QStringLiteral("3");
         return;
     }
-    for (qsizetype i = 1; i < gDirectives.size(); ++i) {
-        const directiveClass &d = gDirectives[i];
-        if (isKey(d.name, QLatin1StringView("Window1Top")))
-            settings.Window1Top = textNumber::leadingInt32(d.text);
-        else if (isKey(d.name, QLatin1StringView("Window1Left")))
-            settings.Window1Left = textNumber::leadingInt32(d.text);
-        else if (isKey(d.name, QLatin1StringView("MySound")))
-            settings.MySound = d.text;
-        else if (isKey(d.name, QLatin1StringView("ScrambleLevel")))
-            settings.ScrambleLevel = d.text;
-        yieldToEvents();
-    }
+    applyDirectives(settings, gDirectives);
+}
+
+void applyDirectives(Settings &settings, const QList<directiveClass> &gDirectives)
+{
+    applyTo(settings, gDirectives, Yield::ToEvents);
+}
+
+QByteArray prefsText(const Settings &settings)
+{
+    const QString text = QLatin1String("#Window1Top ") + QString::number(settings.Window1Top)
+                         + QLatin1String("\n#Window1Left ") + QString::number(settings.Window1Left)
+                         + QLatin1String("\n#MySound ") + settings.MySound
+                         + QLatin1String("\n#ScrambleLevel ") + settings.ScrambleLevel
+                         + QLatin1Char('\n');
+    return text.toUtf8();
 }
 
 void savePrefs(const Settings &settings, const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QString text = QLatin1String("#Window1Top ") + QString::number(settings.Window1Top)
-                         + QLatin1String("\n#Window1Left ") + QString::number(settings.Window1Left)
-                         + QLatin1String("\n#MySound ") + settings.MySound
-                         + QLatin1String("\n#ScrambleLevel ") + settings.ScrambleLevel
-                         + QLatin1Char('\n');
+    // Only a regular file is replaced: saving over whatever else stands
+    // there (a device, a FIFO, a link to either) would rename a file over it.
+    const prefsFile::Target target = prefsFile::saveTarget(path);
+    if (target == prefsFile::Target::Other)
+        return;
+    // The new text is renamed into place from a file beside the one it
+    // replaces, the link's target when `path` is a link.
+    const QString finalPath = target == prefsFile::Target::RegularFile
+                                  ? QFileInfo(path).canonicalFilePath()
+                                  : path;
+    prefsFile::removeLeftoverTemporaries(finalPath, isPrefsText);
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = prefsText(settings);
     // commit() does not notice a failure while it flushes the buffer (a full
     // disk would then replace the file with a cut-off copy), so flush first
     // and keep the old file unless every byte went out.

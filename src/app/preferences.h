@@ -29,18 +29,33 @@ QString prefsFilePath();
 
 // Appends the directives of the file at `path` to `gDirectives`, in file
 // order. True when the file could be opened, whatever it held; false when
-// `path` is empty or the file cannot be read. Reading ends at the first line
-// that starts with neither "#" nor "'" (an empty line included).
+// `path` is empty or the file cannot be read. Only a regular file (or a link
+// to one) is opened: a FIFO, socket, device or folder there cannot be.
 bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives);
+
+// The same for the file's bytes. Reading ends at the first line that starts
+// with neither "#" nor "'" (an empty line included).
+void readDirectives(const QByteArray &data, QList<directiveClass> &gDirectives);
+
+// Applies the directives from index 1 on, in order, to the four stored
+// settings; other keys are ignored and the last occurrence of a key wins.
+void applyDirectives(Settings &settings, const QList<directiveClass> &gDirectives);
 
 // Sets Window1Top, Window1Left, MySound and ScrambleLevel from the file.
 // Only a file that cannot be opened gives the defaults (70, 20, "SoundOn",
 // "3"); keys that an opened file lacks are left as they were.
 void loadPrefs(Settings &settings, const QString &path);
 
+// The four lines savePrefs writes.
+QByteArray prefsText(const Settings &settings);
+
 // Replaces the file with exactly the four directives. The new text goes to a
 // file beside the old one and takes its place only once fully written, so a
-// save that fails keeps the previous file. Failures are silent.
+// save that fails or is killed keeps the previous file; the temporary files
+// an earlier killed save left there are removed. Only a regular file, or the
+// regular file a link points at, is replaced, and a missing one created:
+// anything else at `path` is left as it is and nothing is saved. Failures are
+// silent.
 void savePrefs(const Settings &settings, const QString &path);
 
 } // namespace prefModule
