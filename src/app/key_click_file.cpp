@@ -19,8 +19,8 @@ QStringList candidates()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
     return {appDir + QLatin1String("/resources/") + WavName,
-            QLatin1String(build::InstalledDataDir) + QLatin1Char('/') + WavName,
-            appDir + QLatin1String("/../share/tolvane-puzzle/") + WavName};
+            appDir + QLatin1Char('/') + QLatin1String(build::DataDirFromBinary) + QLatin1Char('/') + WavName,
+            QLatin1String(build::InstalledDataDir) + QLatin1Char('/') + WavName};
 }
 
 QString find()

@@ -11,8 +11,9 @@
 namespace keyClickFile {
 
 // Where "keyclick.wav" may be, most likely first: beside the binary in the
-// build tree, the configured install folder, then relative to an installed
-// binary that was moved with its prefix.
+// build tree, relative to an installed binary (so a package, a DESTDIR or a
+// moved prefix finds its own copy, not another installation's), then the
+// configured install folder.
 QStringList candidates();
 
 // The first candidate that exists; empty if none does.
