@@ -7,12 +7,28 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+
+namespace {
+// The icon's sizes, compiled in from resources/icons, so every window carries
+// it whether the program runs from the build tree or an installed prefix.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvane Puzzle"));
     QApplication::setApplicationVersion(appVersion::ShortVersion());
+    QApplication::setWindowIcon(applicationIcon());
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tolvane.Puzzle"));
     // Only the main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed-size face in pixels, so the fixed layouts read the same on
