@@ -4,6 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test test-clang bench clean
+.PHONY: package
 
 all: build
 
@@ -39,6 +40,10 @@ test-clang:
 MOVES ?= 100000
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_moves $(MOVES)
+
+# The Debian package, built from build/ with CPack: build/tolvane-puzzle_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(CLANG_DIR)
