@@ -5,6 +5,7 @@
 # here, by its own process id. Exit 77 (a skip for CTest) only when Xvfb
 # cannot start.
 set -uo pipefail
+source "$(dirname "$0")/../support/private_desktop.sh"
 # Usage: run_desktop_stage.sh TEST_PROGRAM GAME [test functions...]
 test_program=$1
 game=$2
@@ -27,42 +28,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 5.
-if command -v Xvfb >/dev/null 2>&1; then
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-fi
-if [ ! -s "$work/display" ]; then
-  if ! command -v Xvfb >/dev/null 2>&1; then
-    reason='Xvfb is not installed'
-  else
-    reason=$(tail -n 1 "$work/xvfb.log" 2>/dev/null)
-    [ -n "$reason" ] || reason='it gave no display number within 10 s'
-  fi
-  echo "SKIP: desktop stage not run, Xvfb cannot start here: $reason"
+if ! start_xvfb "$work"; then
+  echo "SKIP: desktop stage not run, Xvfb cannot start here: $xvfb_failure"
   exit 77
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "openbox did not start on $DISPLAY:" >&2
-  cat "$work/openbox.log" >&2
-  exit 1
-fi
+start_openbox "$work" || exit 1
 
 if pulseaudio -D --exit-idle-time=-1 >"$work/pulse.log" 2>&1; then
   for _ in $(seq 50); do

@@ -7,6 +7,7 @@
 # quit on SIGTERM. Exit 77 (a skip for CTest) only when Xvfb cannot start,
 # after the file checks have passed.
 set -uo pipefail
+source "$(dirname "$0")/../support/private_desktop.sh"
 # Usage: check_install.sh BUILD_DIR VERSION CONFIGURED_DATA_DIR
 build_dir=$1
 version=$2
@@ -82,20 +83,10 @@ fi
 [ "$failures" = 0 ] || exit 1
 
 # --- The installed program on a desktop. ---
-if command -v Xvfb >/dev/null 2>&1; then
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-fi
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: the installed files pass; the program was not started, Xvfb cannot start here"
+if ! start_xvfb "$work"; then
+  echo "SKIP: the installed files pass; the program was not started, Xvfb cannot start here: $xvfb_failure"
   exit 77
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
 # The sound server, if the suite started one, stays reachable through its runtime folder.
 pulse_runtime=${XDG_RUNTIME_DIR:-}
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
@@ -103,12 +94,7 @@ export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 [ -n "$pulse_runtime" ] && export PULSE_SERVER="unix:$pulse_runtime/pulse/native"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox "$work" || exit 1
 
 "$usr/bin/tolvane-puzzle" >"$work/game.log" 2>&1 &
 game_pid=$!

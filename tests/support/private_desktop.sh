@@ -1,0 +1,43 @@
+# Sourced by the scripts that start the program on a private X server with a
+# window manager. The caller stops what these start, by the pids they set.
+
+# start_xvfb FOLDER: starts Xvfb on a display it picks itself, exports DISPLAY
+# and sets xvfb_pid. Returns 1, with the reason in xvfb_failure, when no
+# display comes up.
+start_xvfb() {
+  local folder=$1
+  xvfb_failure=''
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    xvfb_failure='Xvfb is not installed'
+    return 1
+  fi
+  # Xvfb writes its display number to fd 5 once it accepts clients.
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$folder/display" 2>"$folder/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$folder/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$folder/display" ]; then
+    xvfb_failure=$(tail -n 1 "$folder/xvfb.log" 2>/dev/null)
+    [ -n "$xvfb_failure" ] || xvfb_failure='it gave no display number within 10 s'
+    return 1
+  fi
+  export DISPLAY=":$(head -n 1 "$folder/display")"
+}
+
+# start_openbox FOLDER: starts openbox on $DISPLAY, sets openbox_pid and waits
+# until it manages the screen. Returns 1, its log on stderr, when it does not.
+start_openbox() {
+  local folder=$1
+  openbox --sm-disable >"$folder/openbox.log" 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY:" >&2
+  cat "$folder/openbox.log" >&2
+  return 1
+}
