@@ -111,6 +111,13 @@ if [ -z "$window" ]; then
   exit 1
 fi
 
+# Docks match a window to its desktop entry by StartupWMClass against the
+# instance part of WM_CLASS; a mismatch shows the program as a second,
+# nameless launcher.
+startup_class=$(entry StartupWMClass)
+xprop -id "$window" WM_CLASS | grep -q "= \"$startup_class\"," \
+  || fail "StartupWMClass '$startup_class' does not match $(xprop -id "$window" WM_CLASS)"
+
 # The window icon reaches the window manager. Qt's xcb plugin hands over the
 # sizes up to 128 px (measured: it leaves the 256 px picture out).
 xprop -id "$window" _NET_WM_ICON >"$work/icon.txt" 2>&1
