@@ -38,18 +38,6 @@ unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 
 start_openbox "$work" || exit 1
 
-if pulseaudio -D --exit-idle-time=-1 >"$work/pulse.log" 2>&1; then
-  for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && { pulse_started=1; break; }
-    sleep 0.1
-  done
-fi
-if [ "$pulse_started" != 1 ]; then
-  echo "PulseAudio did not start:" >&2
-  cat "$work/pulse.log" >&2
-  exit 1
-fi
-pactl load-module module-null-sink sink_name=desktop_stage >/dev/null
-pactl set-default-sink desktop_stage
+start_pulse_null_sink "$work" desktop_stage || exit 1
 
 TOLVANE_GAME=$game "$test_program" "$@"

@@ -19,11 +19,14 @@ chmod 700 "$work"
 mkdir -p "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
 dest=$work/root
-xvfb_pid='' openbox_pid='' game_pid=''
+xvfb_pid='' openbox_pid='' game_pid='' pulse_started=0
 failures=0
 
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  if [ "$pulse_started" = 1 ]; then
+    XDG_RUNTIME_DIR=$work/runtime HOME=$work/home pulseaudio --kill >/dev/null 2>&1
+  fi
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
@@ -87,14 +90,12 @@ if ! start_xvfb "$work"; then
   echo "SKIP: the installed files pass; the program was not started, Xvfb cannot start here: $xvfb_failure"
   exit 77
 fi
-# The sound server, if the suite started one, stays reachable through its runtime folder.
-pulse_runtime=${XDG_RUNTIME_DIR:-}
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-[ -n "$pulse_runtime" ] && export PULSE_SERVER="unix:$pulse_runtime/pulse/native"
 
 start_openbox "$work" || exit 1
+start_pulse_null_sink "$work" install_test || exit 1
 
 "$usr/bin/tolvane-puzzle" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -126,28 +127,24 @@ for size in 16 32 48 64 128; do
 done
 
 # The key click: a move with the sound on (the first-run default) loads
-# keyclick.wav and opens a stream on the sound server. Without the file no
+# keyclick.wav and opens a stream on the private sound server. Without the file no
 # client ever connects, so a client of this process shows the installed
 # program found its own copy.
-if [ -n "$pulse_runtime" ] && pactl info >/dev/null 2>&1; then
-  if [ -f "$configured_data/keyclick.wav" ]; then
-    echo "NOTE: an installation in $configured_data could serve the click; its lookup was not checked"
-  else
-    # Move 19's button, below the menu bar; once more if the window manager
-    # was still placing the window at the first click.
-    found=0
-    for _ in 1 2; do
-      xdotool mousemove --window "$window" 423 372 click 1
-      for _ in $(seq 30); do
-        pactl list clients 2>/dev/null | grep -q "application.process.id = \"$game_pid\"" && { found=1; break; }
-        sleep 0.1
-      done
-      [ "$found" = 1 ] && break
-    done
-    [ "$found" = 1 ] || fail "a move made no key click: the installed program did not find keyclick.wav"
-  fi
+if [ -f "$configured_data/keyclick.wav" ]; then
+  echo "NOTE: an installation in $configured_data could serve the click; its lookup was not checked"
 else
-  echo "NOTE: no sound server; the installed key click was not checked"
+  # Move 19's button, below the menu bar; once more if the window manager
+  # was still placing the window at the first click.
+  found=0
+  for _ in 1 2; do
+    xdotool mousemove --window "$window" 423 372 click 1
+    for _ in $(seq 30); do
+      pactl list clients 2>/dev/null | grep -q "application.process.id = \"$game_pid\"" && { found=1; break; }
+      sleep 0.1
+    done
+    [ "$found" = 1 ] && break
+  done
+  [ "$found" = 1 ] || fail "a move made no key click: the installed program did not find keyclick.wav"
 fi
 
 kill -TERM "$game_pid"

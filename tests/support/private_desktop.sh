@@ -41,3 +41,24 @@ start_openbox() {
   cat "$folder/openbox.log" >&2
   return 1
 }
+
+# start_pulse_null_sink FOLDER SINK: starts a PulseAudio daemon for the
+# exported XDG_RUNTIME_DIR and HOME, with a null sink named SINK as its
+# default output, and sets pulse_started=1. Returns 1, its log on stderr,
+# when the daemon does not answer. The caller stops it with pulseaudio --kill.
+start_pulse_null_sink() {
+  local folder=$1 sink=$2
+  if pulseaudio -D --exit-idle-time=-1 >"$folder/pulse.log" 2>&1; then
+    for _ in $(seq 50); do
+      pactl info >/dev/null 2>&1 && { pulse_started=1; break; }
+      sleep 0.1
+    done
+  fi
+  if [ "$pulse_started" != 1 ]; then
+    echo "PulseAudio did not start:" >&2
+    cat "$folder/pulse.log" >&2
+    return 1
+  fi
+  pactl load-module module-null-sink sink_name="$sink" >/dev/null
+  pactl set-default-sink "$sink"
+}
