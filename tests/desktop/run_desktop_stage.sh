@@ -11,33 +11,15 @@ test_program=$1
 game=$2
 shift 2
 
-work=$(mktemp -d)
-chmod 700 "$work"
-mkdir -p "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-xvfb_pid='' openbox_pid='' pulse_started=0
+work=$(private_desktop_folder)
+trap 'stop_private_desktop "$work"; rm -rf "$work"' EXIT
 
-cleanup() {
-  if [ "$pulse_started" = 1 ]; then
-    XDG_RUNTIME_DIR=$work/runtime HOME=$work/home pulseaudio --kill >/dev/null 2>&1
-  fi
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if ! start_xvfb "$work"; then
-  echo "SKIP: desktop stage not run, Xvfb cannot start here: $xvfb_failure"
-  exit 77
-fi
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-
-start_openbox "$work" || exit 1
-
-start_pulse_null_sink "$work" desktop_stage || exit 1
+start_private_desktop "$work" desktop_stage
+case $? in
+  0) ;;
+  2) echo "SKIP: desktop stage not run, Xvfb cannot start here: $xvfb_failure"
+     exit 77 ;;
+  *) exit 1 ;;
+esac
 
 TOLVANE_GAME=$game "$test_program" "$@"

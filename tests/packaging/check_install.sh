@@ -14,22 +14,14 @@ version=$2
 configured_data=$3
 
 app_id=example.tolvane.Puzzle
-work=$(mktemp -d)
-chmod 700 "$work"
-mkdir -p "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
+work=$(private_desktop_folder)
 dest=$work/root
-xvfb_pid='' openbox_pid='' game_pid='' pulse_started=0
+game_pid=''
 failures=0
 
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  if [ "$pulse_started" = 1 ]; then
-    XDG_RUNTIME_DIR=$work/runtime HOME=$work/home pulseaudio --kill >/dev/null 2>&1
-  fi
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  stop_private_desktop "$work"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -86,16 +78,13 @@ fi
 [ "$failures" = 0 ] || exit 1
 
 # --- The installed program on a desktop. ---
-if ! start_xvfb "$work"; then
-  echo "SKIP: the installed files pass; the program was not started, Xvfb cannot start here: $xvfb_failure"
-  exit 77
-fi
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-
-start_openbox "$work" || exit 1
-start_pulse_null_sink "$work" install_test || exit 1
+start_private_desktop "$work" install_test
+case $? in
+  0) ;;
+  2) echo "SKIP: the installed files pass; the program was not started, Xvfb cannot start here: $xvfb_failure"
+     exit 77 ;;
+  *) exit 1 ;;
+esac
 
 "$usr/bin/tolvane-puzzle" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -1,5 +1,45 @@
-# Sourced by the scripts that start the program on a private X server with a
-# window manager. The caller stops what these start, by the pids they set.
+# Sourced by the scripts that start the program on a private desktop: an X
+# server (Xvfb), a window manager (openbox) and a sound server with a null
+# sink, all in a private folder, and all stopped again by their own pids.
+#
+#   work=$(private_desktop_folder)
+#   trap 'stop_private_desktop "$work"; rm -rf "$work"' EXIT
+#   start_private_desktop "$work" SINK   # 0 up, 2 no Xvfb ($xvfb_failure), 1 else
+
+xvfb_pid='' openbox_pid='' pulse_started=0
+
+# A new folder with the private home/ and runtime/ folders in it.
+private_desktop_folder() {
+  local folder
+  folder=$(mktemp -d)
+  chmod 700 "$folder"
+  mkdir -p "$folder/runtime" "$folder/home"
+  chmod 700 "$folder/runtime"
+  echo "$folder"
+}
+
+# start_private_desktop FOLDER SINK: the three servers, with the session's
+# environment pointing at them and at FOLDER's home and runtime folders.
+start_private_desktop() {
+  local folder=$1 sink=$2
+  start_xvfb "$folder" || return 2
+  export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_RUNTIME_DIR=$folder/runtime
+  export QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
+  start_openbox "$folder" || return 1
+  start_pulse_null_sink "$folder" "$sink" || return 1
+}
+
+# stop_private_desktop FOLDER: stops whatever start_private_desktop started.
+stop_private_desktop() {
+  local folder=$1
+  if [ "$pulse_started" = 1 ]; then
+    XDG_RUNTIME_DIR=$folder/runtime HOME=$folder/home pulseaudio --kill >/dev/null 2>&1
+  fi
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
 
 # start_xvfb FOLDER: starts Xvfb on a display it picks itself, exports DISPLAY
 # and sets xvfb_pid. Returns 1, with the reason in xvfb_failure, when no
@@ -45,7 +85,7 @@ start_openbox() {
 # start_pulse_null_sink FOLDER SINK: starts a PulseAudio daemon for the
 # exported XDG_RUNTIME_DIR and HOME, with a null sink named SINK as its
 # default output, and sets pulse_started=1. Returns 1, its log on stderr,
-# when the daemon does not answer. The caller stops it with pulseaudio --kill.
+# when the daemon does not answer.
 start_pulse_null_sink() {
   local folder=$1 sink=$2
   if pulseaudio -D --exit-idle-time=-1 >"$folder/pulse.log" 2>&1; then
