@@ -4,6 +4,8 @@
 
 #include "game/game.h"
 
+#include "support/start_position.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -81,13 +83,7 @@ struct PlayedGame
             moves << game.logRows().cellText(r, 1).toInt();
         return moves;
     }
-    cube::CubeState start() const
-    {
-        cube::Module1 m;
-        m.Setup();
-        m.LineUp();
-        return m.state();
-    }
+    cube::CubeState start() const { return solvedCube(); }
 };
 
 using Command = std::function<void(RecordingView &)>;

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "ui/click_log/click_log.h"
 #include "model/moves.h"
+#include "support/start_position.h"
 #include "ui/main_window/window1.h"
 
 #include <QLineEdit>
@@ -59,13 +60,7 @@ struct OpenWindow
         return rows;
     }
 
-    cube::CubeState startPosition() const
-    {
-        cube::Module1 m;
-        m.Setup();
-        m.LineUp();
-        return m.state();
-    }
+    cube::CubeState startPosition() const { return solvedCube(); }
 };
 
 // Puts a window's client area at `topLeft`, the place the program stores;
