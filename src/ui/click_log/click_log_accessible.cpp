@@ -92,9 +92,9 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
-        for (int column = 0; column < ColumnCount; ++column) {
-            const int row = view()->rowAt(at.y());
-            if (row >= 0 && view()->cellRect(row, column).contains(at))
+        const int row = view()->rowAt(at.y());
+        for (int column = 0; row >= 0 && column < ColumnCount; ++column) {
+            if (view()->cellRect(row, column).contains(at))
                 return cellAt(row, column);
         }
         return nullptr;

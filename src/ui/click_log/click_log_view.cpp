@@ -145,9 +145,7 @@ void ClickLogView::paintEvent(QPaintEvent *)
 
 void ClickLogView::mousePressEvent(QMouseEvent *event)
 {
-    const int row = verticalScrollBar()->value() + int(event->position().y()) / rowHeight();
-    if (row < rowCount())
-        setCurrentRow(row);
+    setCurrentRow(rowAt(int(event->position().y())));
     QAbstractScrollArea::mousePressEvent(event);
 }
 
