@@ -8,6 +8,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+void bringToFront(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 ClickLog::ClickLog(ClickLogModel &rows, QWidget *parent) : QWidget(parent, Qt::Window), m_rows(rows)
 {
     setWindowTitle(QStringLiteral("Click Log"));
@@ -79,11 +90,8 @@ void ClickLog::closeEvent(QCloseEvent *event) { event->ignore(); }
 
 void ClickLog::showMainWindow()
 {
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
+    if (m_mainWindow)
+        bringToFront(*m_mainWindow);
 }
 
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
@@ -95,7 +103,5 @@ void showLogBeside(ClickLog &log, QWidget &mainWindow)
     // log minimised there would stay an icon through show().
     log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
     log.show();
-    mainWindow.show();
-    mainWindow.raise();
-    mainWindow.activateWindow();
+    bringToFront(mainWindow);
 }
