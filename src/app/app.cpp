@@ -137,6 +137,10 @@ void App::_SoundSoundOn_Action()
     m_settings.SoundFlag = true;
     m_settings.MySound = QStringLiteral("SoundOn");
     setSoundChecks(true);
+    // Whoever turns the sound on wants to hear it now, not after the next
+    // retry a click would make.
+    if (m_keyClick)
+        m_keyClick->soundTurnedOn();
 }
 
 void App::_SoundSoundOff_Action()

@@ -20,7 +20,8 @@ QStringList candidates();
 QString find();
 
 // The click from `path` on the audio server, or nullptr when the file is
-// missing or not a sane click, or no server takes it.
+// missing, not a sane click, or in a format no server plays. Whether a
+// server is there now does not matter: the click connects by itself.
 std::unique_ptr<ClickSound> open(const QString &path);
 
 // The shipped click, as the program loads it: find() then open().

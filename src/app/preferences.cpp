@@ -31,19 +31,20 @@ void yieldToEvents()
 // where no other event may run.
 enum class Yield { ToEvents, No };
 
-// Splits the next line off `data` starting at `pos`, accepting "\n", "\r\n"
-// and a lone "\r" as its end, and moves `pos` past the terminator.
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Splits the next line off `data` starting at `pos` and moves `pos` past its
+// end. Any run of CR and LF characters is one line end: a file whose line
+// ends went through a conversion twice has "\r\r\n" after every line, and
+// that must not read as an empty line that ends the directives.
 QByteArray nextLine(const QByteArray &data, qsizetype &pos)
 {
     const qsizetype start = pos;
-    while (pos < data.size() && data[pos] != '\n' && data[pos] != '\r')
+    while (pos < data.size() && !isLineEnd(data[pos]))
         ++pos;
     const QByteArray line = data.mid(start, pos - start);
-    if (pos < data.size()) {
-        if (data[pos] == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n')
-            ++pos;
+    while (pos < data.size() && isLineEnd(data[pos]))
         ++pos;
-    }
     return line;
 }
 
@@ -170,6 +171,9 @@ void savePrefs(const Settings &settings, const QString &path)
 {
     if (path.isEmpty())
         return;
+    // The folder was made at start-up, but it may have been removed since
+    // (a cleaning tool, the user); without it the settings would be lost.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // Only a regular file is replaced: saving over whatever else stands
     // there (a device, a FIFO, a link to either) would rename a file over it.
     const prefsFile::Target target = prefsFile::saveTarget(path);

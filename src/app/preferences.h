@@ -33,8 +33,9 @@ QString prefsFilePath();
 // to one) is opened: a FIFO, socket, device or folder there cannot be.
 bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives);
 
-// The same for the file's bytes. Reading ends at the first line that starts
-// with neither "#" nor "'" (an empty line included).
+// The same for the file's bytes. A run of CR and LF characters ends one
+// line, so the only empty line is a first one. Reading ends at the first
+// line that starts with neither "#" nor "'" (an empty first line included).
 void readDirectives(const QByteArray &data, QList<directiveClass> &gDirectives);
 
 // Applies the directives from index 1 on, in order, to the four stored
@@ -53,7 +54,8 @@ QByteArray prefsText(const Settings &settings);
 // file beside the old one and takes its place only once fully written, so a
 // save that fails or is killed keeps the previous file; the temporary files
 // an earlier killed save left there are removed. Only a regular file, or the
-// regular file a link points at, is replaced, and a missing one created:
+// regular file a link points at, is replaced, and a missing one created
+// (with its folder, should that have gone while the program ran):
 // anything else at `path` is left as it is and nothing is saved. Failures are
 // silent.
 void savePrefs(const Settings &settings, const QString &path);

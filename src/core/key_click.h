@@ -8,4 +8,7 @@ public:
     // Starts the click and returns once it has finished, or at once when it
     // cannot play; the GUI keeps handling events meanwhile.
     virtual void playAndWait() = 0;
+    // The user has just turned the sound on: a sound output that was lost
+    // or never found is looked for again now.
+    virtual void soundTurnedOn() {}
 };

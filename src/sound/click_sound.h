@@ -11,7 +11,12 @@ public:
     virtual ~ClickSound() = default;
 
     // Starts one click and tells how long from now it will have been heard:
-    // its own length plus the output's latency. Nothing when it cannot play,
-    // as when the audio server has gone away; it will not play again then.
+    // its own length plus the output's latency. Nothing when it cannot play
+    // now, as while the audio server is away or not yet reached; the sound
+    // finds its way back by itself, and a later click may play again.
     virtual std::optional<std::chrono::milliseconds> play() = 0;
+
+    // The user has just asked for sound: an output that was lost is looked
+    // for again now rather than at a later click.
+    virtual void reconnect() {}
 };

@@ -1,11 +1,17 @@
 #pragma once
 // The click played through the PulseAudio server (PipeWire desktops serve the
-// same protocol). One playback stream is opened when the click is loaded and
-// kept for the run. The connection and the writes go through one worker
-// thread: a server that has just woken its output, or that hangs, may hold a
-// call for seconds (30 s for a connection to a stopped server), and the GUI
-// must never wait on it. The move's wait is a timer on the GUI thread,
-// as long as the click takes to be heard.
+// same protocol). One playback stream is kept for the run. The connection and
+// the writes go through one worker thread: a server that has just woken its
+// output, or that hangs, may hold a call for seconds (30 s for a connection
+// to a server that never answers), and the GUI must never wait on it. The
+// move's wait is a timer on the GUI thread, as long as the click takes to be
+// heard.
+//
+// A server that goes away (restarted, killed), that is not there yet at the
+// first click, or that has no output yet, is looked for again: right after a
+// write fails, then at a click at most once every RetryInterval, and whenever
+// the user turns the sound on. Until the stream is back, clicks are silent
+// and no move waits for them.
 
 #include "sound/click_sound.h"
 #include "sound/wav_clip.h"
@@ -21,18 +27,27 @@ public:
     // sink reports about 5 ms, desktop sound cards 20 to 40 ms.
     static constexpr std::chrono::milliseconds OutputLatencyMargin{50};
 
-    // How long loading waits for the server to take the stream.
-    static constexpr std::chrono::milliseconds ConnectTimeout{500};
+    // A failed connection is tried again at a click no sooner than this.
+    static constexpr std::chrono::milliseconds RetryInterval{3000};
 
-    // The clip on a new stream, or nullptr when no server takes it within
-    // ConnectTimeout.
+    // A click asked for while the stream was being connected is still played
+    // when the connection comes this soon; later it would belong to no move.
+    static constexpr std::chrono::milliseconds LateClickLimit{100};
+
+    // The clip on a stream that the worker starts connecting at once; returns
+    // without waiting for the server. nullptr only for a clip no server
+    // plays (see pulseFormat()).
     static std::unique_ptr<ClickSound> open(wav::Clip clip);
     ~PulseClickSound() override;
 
     // Hands the click to the worker and returns at once. A click asked for
     // while the worker still writes the last one is not played a second time
-    // late; it merges with the one already pending.
+    // late; it merges with the one already pending. Nothing while there is
+    // no stream: the move then does not wait.
     std::optional<std::chrono::milliseconds> play() override;
+
+    // Connects now when there is no stream and no connection underway.
+    void reconnect() override;
 
 private:
     struct Stream; // what the worker shares, kept alive by whichever ends last

@@ -23,8 +23,8 @@ void SoundKeyClick::playAndWait()
         return;
     const std::optional<std::chrono::milliseconds> heard = sound->play();
     if (!heard) {
-        // The output has gone; the game goes on silently.
-        m_permaSound.reset();
+        // No output just now: this move goes on without its click, and the
+        // sound finds its output again by itself.
         return;
     }
     if (heard->count() <= 0)
@@ -35,4 +35,10 @@ void SoundKeyClick::playAndWait()
     QEventLoop loop;
     QTimer::singleShot(*heard, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void SoundKeyClick::soundTurnedOn()
+{
+    if (m_permaSound)
+        m_permaSound->reconnect();
 }

@@ -16,14 +16,19 @@ public:
     // The loader runs at most once, on the first keyclick().
     explicit SoundKeyClick(Loader loader);
 
-    // The click, or nullptr if it could not be loaded or can no longer play.
-    // Loads on the first call.
+    // The click, or nullptr if it could not be loaded. Loads on the first
+    // call; a click that cannot play for a while stays, and plays again once
+    // its output is back.
     ClickSound *keyclick();
 
     // Plays the click and waits, handling events, until it has been heard:
     // for as long as the sound itself says, which is bounded by the click's
     // own length. Returns at once when nothing can play.
     void playAndWait() override;
+
+    // Looks for a lost output again at once. Loads nothing: a click not
+    // loaded yet is loaded at the next move.
+    void soundTurnedOn() override;
 
     // True once loading has been tried, whatever came of it.
     bool loaded() const { return m_loaded; }

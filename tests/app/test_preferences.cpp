@@ -64,6 +64,8 @@ private slots:
     void saveDropsEverythingElse();
     void unsaveableLocationsFailSilently_data();
     void unsaveableLocationsFailSilently();
+    void saveMakesAMissingFolder_data();
+    void saveMakesAMissingFolder();
     void saveFailingHalfWayKeepsOldFile();
 
     void prefsFileInConfigFolder();
@@ -107,8 +109,16 @@ void TestPreferences::load_data()
     QTest::newRow("comments before and between")
         << QByteArray("'saved by hand\n#Window1Top 5\n'another\n#ScrambleLevel 7\n") << 5 << 0
         << "" << "7";
-    QTest::newRow("blank line ends the directives")
-        << QByteArray("#Window1Top 5\n\n#Window1Left 9\n") << 5 << 0 << "" << "";
+    // Any run of line-end characters is one line end: only a first line can
+    // be empty.
+    QTest::newRow("line ends converted twice")
+        << QByteArray(ours).replace("\n", "\r\r\n") << 70 << 20 << "SoundOn" << "3";
+    QTest::newRow("CRLF converted again to LF")
+        << QByteArray(ours).replace("\n", "\r\n\n") << 70 << 20 << "SoundOn" << "3";
+    QTest::newRow("blank line between directives")
+        << QByteArray("#Window1Top 5\n\n#Window1Left 9\r\n\r\n\r\n#MySound SoundOff") << 5 << 9
+        << "SoundOff" << "";
+    QTest::newRow("first line a run of line ends") << "\r\r\n\n" + ours << 0 << 0 << "" << "";
     QTest::newRow("other line ends the directives")
         << QByteArray("#Window1Top 5\nx\n#Window1Left 9\n") << 5 << 0 << "" << "";
     QTest::newRow("hash line without space skipped")
@@ -298,7 +308,7 @@ void TestPreferences::saveDropsEverythingElse()
 void TestPreferences::unsaveableLocationsFailSilently_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("folder missing") << "missing/tolvanepuzzle.txt";
+    QTest::newRow("a file in place of the folder") << "afile/tolvanepuzzle.txt";
     QTest::newRow("folder in place of the file") << "adir";
     QTest::newRow("no location") << "";
 }
@@ -307,6 +317,8 @@ void TestPreferences::unsaveableLocationsFailSilently()
 {
     QFETCH(QString, where);
     QVERIFY(QDir(m_dir.path()).mkpath("adir"));
+    QVERIFY(writeAll(m_dir.filePath("afile"), "mine\n"));
+    const auto removeFile = qScopeGuard([this] { QFile::remove(m_dir.filePath("afile")); });
     const QString path = where.isEmpty() ? QString() : m_dir.filePath(where);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -314,6 +326,30 @@ void TestPreferences::unsaveableLocationsFailSilently()
 
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QFileInfo(m_dir.filePath("adir")).isDir());
+    QCOMPARE(readAll(m_dir.filePath("afile")), QByteArray("mine\n"));
+}
+
+// The configuration folder was made at start-up and removed while the
+// program ran: the save at quit makes it again rather than lose the settings.
+void TestPreferences::saveMakesAMissingFolder_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("its folder removed") << "config/tolvanepuzzle.txt" << "config";
+    QTest::newRow("the folder above removed too") << "home/.config/tolvanepuzzle.txt" << "home";
+}
+
+void TestPreferences::saveMakesAMissingFolder()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, removed);
+    const QString path = m_dir.filePath(where);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(writeAll(path, "#Window1Top 1\n"));
+    QVERIFY(QDir(m_dir.filePath(removed)).removeRecursively());
+
+    prefModule::savePrefs(settingsOf(70, 20, "SoundOn", "3"), path);
+    QCOMPARE(readAll(path), OurFile);
 }
 
 void TestPreferences::saveFailingHalfWayKeepsOldFile()

@@ -7,6 +7,7 @@
 
 #include "core/key_click.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,16 @@ void Window1::playKeyClick()
         m_keyClick->playAndWait();
 }
 
-void Window1::takeFocus() { setFocus(Qt::OtherFocusReason); }
+void Window1::takeFocus()
+{
+    // A button the player holds down took the focus with its press; taking
+    // the focus from it now would cancel the press, and its release would
+    // make no click. That click's own command takes the focus when it ends.
+    const auto *held = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+    if (held && held->isDown() && isAncestorOf(held))
+        return;
+    setFocus(Qt::OtherFocusReason);
+}
 
 void Window1::showMessage(const QString &text) { m_message(text); }
 
