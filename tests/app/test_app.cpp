@@ -232,10 +232,13 @@ private slots:
         QVERIFY(r.item("SoundSoundOff")->isChecked() && !r.item("SoundSoundOn")->isChecked());
         r.w().moveButton(3)->click();
         QCOMPARE(r.click->plays, 0);
+        QCOMPARE(r.click->turnedOn, 0);
 
         r.item("SoundSoundOn")->trigger();
         r.item("SoundSoundOn")->trigger(); // again: the same assignments
         QVERIFY(r.app->settings().SoundFlag);
+        // Each Sound On looks for a lost output at once.
+        QCOMPARE(r.click->turnedOn, 2);
         QVERIFY(r.item("SoundSoundOn")->isChecked() && !r.item("SoundSoundOff")->isChecked());
         r.w().moveButton(3)->click();
         r.w().Reset->click();

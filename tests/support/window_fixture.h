@@ -77,10 +77,12 @@ class ProbeKeyClick : public KeyClick
 public:
     std::function<void()> whilePlaying;
     int plays = 0;
+    int turnedOn = 0;
     void playAndWait() override
     {
         ++plays;
         if (whilePlaying)
             whilePlaying();
     }
+    void soundTurnedOn() override { ++turnedOn; }
 };
