@@ -305,8 +305,8 @@ private slots:
 
     // A sound server that accepts the connection and never answers: the
     // first move, which loads the click, shows at once, and so does the
-    // next. Best of three starts: one slow start on a busy machine says
-    // nothing about the game.
+    // next; Quit still ends the game. Best of three starts: one slow start
+    // on a busy machine says nothing about the game.
     void firstMoveAgainstASilentServer()
     {
         QTemporaryDir dir;
@@ -342,6 +342,10 @@ private slots:
             qInfo("attempt %d: moves showed %lld and %lld ms after xdotool clicked", attempt, times[0], times[1]);
             const QString mismatch = netMismatch(run.picture(), {2, 16});
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            // The click's worker still waits on the server; the program
+            // ends all the same, and saves.
+            QVERIFY(run.quit());
+            QVERIFY(run.preferences().startsWith("#Window1Top "));
             if (times[0] <= 100 && times[1] <= 100)
                 return;
             failure = QStringLiteral("moves showed %1 and %2 ms after the click").arg(times[0]).arg(times[1]);
