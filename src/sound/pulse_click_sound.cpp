@@ -98,7 +98,8 @@ void PulseClickSound::Stream::run()
         lock.unlock();
 
         int error = 0;
-        const bool written = pa_simple_write(simple, clip.samples.constData(), size_t(clip.samples.size()), &error) >= 0;
+        const bool written =
+            pa_simple_write(simple, clip.samples.constData(), size_t(clip.samples.size()), &error) >= 0;
         const pa_usec_t latency = written ? pa_simple_get_latency(simple, &error) : pa_usec_t(-1);
         if (latency != pa_usec_t(-1))
             latencyUs = qint64(latency);

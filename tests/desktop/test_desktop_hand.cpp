@@ -181,7 +181,8 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
-        m_listening = m_socket >= 0 && ::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+        m_listening = m_socket >= 0
+                      && ::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
                       && ::listen(m_socket, 16) == 0;
         if (m_listening)
             m_acceptor = std::thread([this] {
@@ -265,8 +266,9 @@ private slots:
             clickByHand(run, {{moveButton(7), 80, 40}, {Reset, 90, gap}, {Scramble, 70, 0}});
             QVERIFY2(run.waitUntilStill(clock, 800, 10000) >= 0, "the game went on moving");
             const CubePicture shown = run.picture();
-            QVERIFY2(!run.counterShowsZero(), qPrintable(QStringLiteral("the scramble %1 ms after Reset was lost").arg(gap)));
-            QVERIFY2(shown.counter == depthFour, qPrintable(QStringLiteral("gap %1 ms: the counter is not 4").arg(gap)));
+            const QByteArray after = QByteArray::number(gap) + " ms after Reset";
+            QVERIFY2(!run.counterShowsZero(), "the scramble " + after + " was lost");
+            QVERIFY2(shown.counter == depthFour, "the scramble " + after + " left a counter that is not 4");
             QVERIFY(!shown.showsStartPosition());
         }
     }

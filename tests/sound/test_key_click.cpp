@@ -310,7 +310,8 @@ private slots:
         // still waits on.
         close(server);
         QVERIFY(!heard);
-        const QString times = QStringLiteral("open %1 ms, play %2 ms, drop %3 ms").arg(opening).arg(playing).arg(dropping);
+        const QString times =
+            QStringLiteral("open %1 ms, play %2 ms, drop %3 ms").arg(opening).arg(playing).arg(dropping);
         QVERIFY2(opening < 100 && playing < 50 && dropping < 100, qPrintable(times));
     }
 
