@@ -66,6 +66,10 @@ def descendant(root, role, name=None, prefix=None):
     return pyatspi.findDescendant(root, matches)
 
 
+def row_events(events):
+    return [e for e in events if e[0].startswith("object:row")]
+
+
 def press(acc):
     action = acc.queryAction()
     action.doAction(0)
@@ -114,6 +118,17 @@ def main():
             return 1
         pump(1.0)
 
+        # The log's window is hidden until Show Log; a reader finds it then.
+        show_log = descendant(app, pyatspi.ROLE_MENU_ITEM, "Show Log")
+        check(show_log is not None, "the Show Log menu item is found")
+        press(show_log)
+        log_window = wait_for(lambda: descendant(app, pyatspi.ROLE_FRAME, "Click Log"))
+        check(log_window is not None, "the click log is a frame named Click Log")
+        table = descendant(log_window, pyatspi.ROLE_TABLE, "Click log") if log_window else None
+        check(table is not None, "the click log is a table named Click log")
+        if table is None:
+            return 1
+
         counter = descendant(main_window, pyatspi.ROLE_TEXT, prefix="Moves made")
         check(counter is not None and counter.name == "Moves made: 0", "the counter says 0 moves")
 
@@ -134,12 +149,8 @@ def main():
                   and e[1] == "Moves made: 1" for e in events),
               "a name change of the counter tells a reader about the move")
 
-        table = descendant(app, pyatspi.ROLE_TABLE, "Click log")
-        check(table is not None, "the click log is a table named Click log")
-        if table is None:
-            return 1
         check(any(e[0] == "object:row-inserted" and e[2:] == (0, 1) for e in events),
-              f"the move's log row came as a row-inserted event ({events})")
+              f"the move's log row came as a row-inserted event ({row_events(events)})")
         rows = table.queryTable()
         check(rows.nRows == 1 and rows.nColumns == 2, "the table holds one row of two cells")
         check(rows.getAccessibleAt(0, 0).name == "1" and rows.getAccessibleAt(0, 1).name == "12",
@@ -151,18 +162,13 @@ def main():
         check(any(e[0] == "object:row-inserted" and e[2:] == (1, 1) for e in events),
               "as row-inserted at row 1")
 
-        # Show the log through its menu item, then Clear Log by its button.
-        show_log = descendant(app, pyatspi.ROLE_MENU_ITEM, "Show Log")
-        check(show_log is not None, "the Show Log menu item is found")
-        press(show_log)
-        log_window = wait_for(lambda: descendant(app, pyatspi.ROLE_FRAME, "Click Log"))
-        check(log_window is not None, "the click log is a frame named Click Log")
+        # Clear Log by its button.
         clear = descendant(app, pyatspi.ROLE_PUSH_BUTTON, "Clear Log")
         events.clear()
         press(clear)
         check(wait_for(lambda: table.queryTable().nRows == 0, 5), "Clear Log empties the table")
         check(any(e[0] == "object:row-deleted" and e[2:] == (0, 2) for e in events),
-              f"as row-deleted of both rows ({events})")
+              f"as row-deleted of both rows ({row_events(events)})")
 
         # Undo by its name: the counter goes back, a new log row comes.
         events.clear()
@@ -178,9 +184,10 @@ def main():
                 ("About...", pyatspi.ROLE_DIALOG, "About...", None),
                 ("Show Links", pyatspi.ROLE_DIALOG, "Internet LInks", None),
                 ("Check Now", pyatspi.ROLE_DIALOG, "Self Test", None)):
+            kind = "frame" if role == pyatspi.ROLE_FRAME else "dialog"
             press(descendant(app, pyatspi.ROLE_MENU_ITEM, item))
             window = wait_for(lambda: descendant(app, role, title), 5)
-            check(window is not None, f"{item} opens a {pyatspi.Role(role).value_name} named {title}")
+            check(window is not None, f"{item} opens a {kind} named {title}")
             if window is not None and text_name:
                 check(descendant(window, pyatspi.ROLE_TEXT, text_name) is not None,
                       f"its text area is named {text_name}")

@@ -92,11 +92,14 @@ class TestDesktopKeyboard : public QObject
 private slots:
     // Tab walks all 30 controls in the window's order, the mark showing
     // each one; the hidden focus box comes last, and Tab goes round again.
+    // The window opens with the focus on the first of them, unmarked until
+    // a key is pressed.
     void tabWalksAllThirtyControls()
     {
         START_GAME(run, preferences());
+        QVERIFY(markedControl(run.grabContent()).isEmpty());
         QStringList walk;
-        for (int i = 0; i < tabOrder().size() + 1; ++i) {
+        for (int i = 1; i <= tabOrder().size(); ++i) {
             type(run, {"Tab"});
             QString marked;
             // The mark follows within a frame or two; give a busy machine time.
@@ -110,7 +113,7 @@ private slots:
             walk << (marked.isEmpty() ? QStringLiteral("ComboBox2") : marked);
         }
         QStringList expected;
-        for (const Control &c : tabOrder())
+        for (const Control &c : tabOrder().mid(1))
             expected << QLatin1StringView(c.name);
         expected << QStringLiteral("PBF12");
         QCOMPARE(walk, expected);

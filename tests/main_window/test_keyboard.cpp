@@ -314,8 +314,6 @@ private slots:
             o.typeNumber(15);
             QCOMPARE(focusName(), QStringLiteral("BackCW"));
             const QImage with = o.w().grab().toImage();
-            without.save(QStringLiteral("/tmp/kb_without.png"));
-            with.save(QStringLiteral("/tmp/kb_with.png"));
 
             double weakest = 100;
             int ringPixels = 0;
