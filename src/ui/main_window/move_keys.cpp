@@ -20,10 +20,20 @@ bool MoveKeys::eventFilter(QObject *, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    return handleKey(key->key(), key->modifiers());
+    return handleKey(key->key(), key->modifiers(), key->timestamp());
 }
 
-bool MoveKeys::handleKey(int key, Qt::KeyboardModifiers modifiers)
+// The keys' own times, where the window system gives them, so that a busy
+// moment of the program between two digits typed in time does not split the
+// number; the program's clock where it does not.
+bool MoveKeys::secondDigitInTime(quint64 timestamp) const
+{
+    if (timestamp != 0 && m_digitTimestamp != 0 && timestamp >= m_digitTimestamp)
+        return timestamp - m_digitTimestamp <= quint64(SecondDigitMs);
+    return m_sinceDigit.isValid() && m_sinceDigit.elapsed() <= SecondDigitMs;
+}
+
+bool MoveKeys::handleKey(int key, Qt::KeyboardModifiers modifiers, quint64 timestamp)
 {
     if (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
         m_firstDigit = -1;
@@ -31,7 +41,7 @@ bool MoveKeys::handleKey(int key, Qt::KeyboardModifiers modifiers)
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int digit = key - Qt::Key_0;
-        const bool inTime = m_firstDigit > 0 && m_sinceDigit.isValid() && m_sinceDigit.elapsed() <= SecondDigitMs;
+        const bool inTime = m_firstDigit > 0 && secondDigitInTime(timestamp);
         const int twoDigits = 10 * m_firstDigit + digit;
         if (inTime && twoDigits <= 24) {
             focusMove(twoDigits);
@@ -42,6 +52,7 @@ bool MoveKeys::handleKey(int key, Qt::KeyboardModifiers modifiers)
                 focusMove(digit);
             m_firstDigit = digit <= 2 ? digit : -1;
             m_sinceDigit.start();
+            m_digitTimestamp = timestamp;
         }
         return true;
     }

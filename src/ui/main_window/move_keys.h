@@ -23,16 +23,18 @@ public:
 
     explicit MoveKeys(Window1 &window);
 
-    // True for a key of the game's, which has then moved the focus.
-    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // True for a key of the game's, which has then moved the focus.
+    // `timestamp` is the key event's own time in ms, 0 where it has none.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers, quint64 timestamp);
+    bool secondDigitInTime(quint64 timestamp) const;
     void focusMove(int number);
 
     Window1 &m_window;
     int m_firstDigit = -1; // the digit a second one may follow
     QElapsedTimer m_sinceDigit;
+    quint64 m_digitTimestamp = 0;
 };
