@@ -127,6 +127,26 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // In the main window F10 opens the bar's first menu, and Left and Right
+    // walk the bar from a menu opened by its letter too.
+    void f10AndArrowsBesideTheBar()
+    {
+        KeyedApp a;
+        QVERIFY(a.bringToFront(QStringLiteral("Tolvane Puzzle")));
+        press(QKeySequence(Qt::Key_F10));
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("FileMenu"));
+        press(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!QApplication::activePopupWidget());
+        press(QKeySequence(QStringLiteral("Alt+L")));
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("LogMenu"));
+        press(QKeySequence(Qt::Key_Right));
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("LinksMenu"));
+        press(QKeySequence(Qt::Key_Return));
+        QTRY_VERIFY(a.app->links().ifOpen() && a.app->links().ifOpen()->isVisible());
+    }
+
     // A lone Alt or F10 opens the first menu in any window; Left and Right
     // walk the menus beside it.
     void loneAltAndF10OpenTheMenus()
