@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils
   pulseaudio pulseaudio-utils
   poppler-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   "$@"
 )

@@ -14,6 +14,7 @@
 #include "ui/info/links_window.h"
 #include "ui/info/patterns_window.h"
 #include "ui/info/self_test.h"
+#include "ui/keyboard/menu_keys.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>
@@ -70,14 +71,28 @@ void App::start()
         m_printDialogs = std::make_unique<StandardPrintDialogs>(m_window.get());
     m_window->clickLog().setPrintHandler([this] { PrintLog_Action(); });
 
+    // The menus open from the keyboard in every window, not only in the one
+    // that holds the bar.
+    keyboard::attachMenuKeys(*m_menuBar, *m_window);
+    keyboard::attachMenuKeys(*m_menuBar, m_window->clickLog());
     QWidget *owner = m_window.get();
-    m_help = std::make_unique<SingleInstance<Help>>(owner);
-    m_patterns = std::make_unique<SingleInstance<Patterns>>(owner);
-    m_links = std::make_unique<SingleInstance<Links>>(owner);
-    m_aboutBox = std::make_unique<SingleInstance<AboutBox>>(owner);
-    m_selfTest = std::make_unique<SingleInstance<selfTest>>(owner);
+    m_help = std::make_unique<SingleInstance<Help>>(owner, withMenuKeys<Help>());
+    m_patterns = std::make_unique<SingleInstance<Patterns>>(owner, withMenuKeys<Patterns>());
+    m_links = std::make_unique<SingleInstance<Links>>(owner, withMenuKeys<Links>());
+    m_aboutBox = std::make_unique<SingleInstance<AboutBox>>(owner, withMenuKeys<AboutBox>());
+    m_selfTest = std::make_unique<SingleInstance<selfTest>>(owner, withMenuKeys<selfTest>());
 
     m_window->Event_Open();
+}
+
+template <class W>
+std::function<W *(QWidget *)> App::withMenuKeys()
+{
+    return [this](QWidget *parent) {
+        auto *window = new W(parent);
+        keyboard::attachMenuKeys(*m_menuBar, *window);
+        return window;
+    };
 }
 
 void App::Event_Open() { prefModule::loadPrefs(m_settings, m_prefsPath); }

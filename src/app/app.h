@@ -67,6 +67,9 @@ public slots:
 
 private:
     void attachHandlers();
+    // Builds a window whose menu keys open the menu bar's menus.
+    template <class W>
+    std::function<W *(QWidget *)> withMenuKeys();
     void setSoundChecks(bool on);
     void PrintLog_Action();
 

@@ -273,20 +273,23 @@ private slots:
     }
 
     // Typed key by key into the focused box; the focus stays until the typing
-    // is done, and the depth is the whole typed text.
+    // is done, and the depth is the whole typed text. Return sends the focus
+    // to the hidden box; Tab goes on to the next control, as Tab does.
     void typingADepth_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("doneKey");
+        QTest::addColumn<QString>("focusTo");
         QTest::addColumn<int>("moves");
-        QTest::newRow("10, Return") << "10" << int(Qt::Key_Return) << 10;
-        QTest::newRow("30, Tab") << "30" << int(Qt::Key_Tab) << 24;
-        QTest::newRow("4.5, Return") << "4.5" << int(Qt::Key_Return) << 4;
+        QTest::newRow("10, Return") << "10" << int(Qt::Key_Return) << "ComboBox2" << 10;
+        QTest::newRow("30, Tab") << "30" << int(Qt::Key_Tab) << "Scramble" << 24;
+        QTest::newRow("4.5, Return") << "4.5" << int(Qt::Key_Return) << "ComboBox2" << 4;
     }
     void typingADepth()
     {
         QFETCH(QString, typed);
         QFETCH(int, doneKey);
+        QFETCH(QString, focusTo);
         QFETCH(int, moves);
         OpenWindow o;
         QComboBox *box = o.w().ComboBox1;
@@ -303,7 +306,7 @@ private slots:
         }
         QVERIFY(box->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(doneKey));
-        QTRY_VERIFY(o.w().ComboBox2->hasFocus());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusTo);
         QCOMPARE(box->currentText(), typed);
         QCOMPARE(o.settings.ScrambleLevel, typed);
 

@@ -5,6 +5,13 @@
 #include "support/window_fixture.h"
 
 #include "ui/click_log/click_log_view.h"
+#include "ui/info/about_box.h"
+#include "ui/info/help_window.h"
+#include "ui/info/links_window.h"
+#include "ui/info/patterns_window.h"
+#include "ui/info/self_test.h"
+
+#include <QTextEdit>
 
 #include <QAccessible>
 #include <QComboBox>
@@ -87,11 +94,16 @@ private slots:
     void counterAndDepthBox()
     {
         OpenWindow o(QStringLiteral("7"));
-        QAccessibleInterface *counter = named(o.w(), QAccessible::EditableText, QStringLiteral("Moves made"));
+        QAccessibleInterface *counter = named(o.w(), QAccessible::EditableText, QStringLiteral("Moves made: 0"));
         QVERIFY(counter);
         QCOMPARE(counter->text(QAccessible::Value), QStringLiteral("0"));
+        // The focus goes back to the window after a move: the counter's
+        // name changes, so a screen reader has something to say.
         o.press(3);
         QCOMPARE(counter->text(QAccessible::Value), QStringLiteral("1"));
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("Moves made: 1"));
+        o.w().Undo->click();
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("Moves made: 0"));
 
         // On Linux an editable box's accessible name is its text; a screen
         // reader names it by the label it is labelled by.
@@ -127,6 +139,57 @@ private slots:
         QCOMPARE(stickerNamed(o.w(), place), place + QStringLiteral(": ") + atStart);
         o.press(1);
         QCOMPARE(stickerNamed(o.w(), place), place + QStringLiteral(": ") + afterMove1);
+    }
+
+    // Every window is a frame or a dialog named by its title, not a
+    // "filler" a reader passes over; the text areas and the log say what
+    // they hold.
+    void windowsHaveRolesAndTitles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("main window") << "Tolvane Puzzle" << int(QAccessible::Window) << QString();
+        QTest::newRow("click log") << "Click Log" << int(QAccessible::Window) << "Click log";
+        QTest::newRow("help") << "Help" << int(QAccessible::Window) << "Help text";
+        QTest::newRow("patterns") << "Patterns" << int(QAccessible::Window) << "Patterns text";
+        QTest::newRow("about") << "About..." << int(QAccessible::Dialog) << QString();
+        QTest::newRow("links") << "Internet LInks" << int(QAccessible::Dialog) << QString();
+        QTest::newRow("self test") << "Self Test" << int(QAccessible::Dialog) << QString();
+    }
+    void windowsHaveRolesAndTitles()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        QFETCH(QString, named);
+        OpenWindow o;
+        std::unique_ptr<QWidget> own;
+        QWidget *w = nullptr;
+        if (window == QLatin1StringView("Tolvane Puzzle"))
+            w = &o.w();
+        else if (window == QLatin1StringView("Click Log"))
+            w = &o.w().clickLog();
+        else if (window == QLatin1StringView("Help"))
+            own = std::make_unique<Help>();
+        else if (window == QLatin1StringView("Patterns"))
+            own = std::make_unique<Patterns>();
+        else if (window == QLatin1StringView("About..."))
+            own = std::make_unique<AboutBox>();
+        else if (window == QLatin1StringView("Internet LInks"))
+            own = std::make_unique<Links>();
+        else
+            own = std::make_unique<selfTest>();
+        if (own)
+            w = own.get();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), window);
+        if (!named.isEmpty()) {
+            QList<QAccessibleInterface *> all;
+            collect(iface, all);
+            const QStringList found = names(all);
+            QVERIFY2(found.contains(named), qPrintable(found.join(QStringLiteral(" | "))));
+        }
     }
 
     void logIsATable()

@@ -3,6 +3,9 @@
 #include "core/screen_math.h"
 #include "ui/click_log/click_log_view.h"
 #include "look/designed_look.h"
+#include "ui/keyboard/button_keys.h"
+#include "ui/keyboard/focus_ring.h"
+#include "ui/keyboard/window_role.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -60,6 +63,11 @@ ClickLog::ClickLog(ClickLogModel &rows, QWidget *parent) : QWidget(parent, Qt::W
     connect(ClearLog, &QPushButton::clicked, this, &ClickLog::ClearLog_Action);
     connect(PrintLog, &QPushButton::clicked, this, &ClickLog::PrintLog_Action);
     connect(HideLog, &QPushButton::clicked, this, &ClickLog::HideLog_Action);
+
+    ListBox1->setAccessibleName(QStringLiteral("Click log"));
+    keyboard::exposeWindowAs(*this, keyboard::WindowRole::Frame);
+    keyboard::installReturnPress(*this);
+    keyboard::installFocusRing(*this);
 }
 
 void ClickLog::ClearLog_Action()

@@ -1,5 +1,6 @@
 #include "ui/click_log/click_log_view.h"
 
+#include "ui/click_log/atspi_table_events.h"
 #include "ui/click_log/click_log_accessible.h"
 
 #include <QAccessible>
@@ -40,15 +41,23 @@ void ClickLogView::setModel(QAbstractItemModel *model)
             bar->setValue(bar->maximum());
         viewport()->update();
         tellScreenReader(QAccessibleTableModelChangeEvent::RowsInserted, first, last);
+        atspiTable::rowsInserted(*this, first, last - first + 1);
     };
     connect(model, &QAbstractItemModel::rowsInserted, this, inserted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this, changed](const QModelIndex &, int first, int last) {
         changed();
         tellScreenReader(QAccessibleTableModelChangeEvent::RowsRemoved, first, last);
+        atspiTable::rowsDeleted(*this, first, last - first + 1);
     });
+    // Clear Log and Reset empty the model in one go: to a screen reader,
+    // every row it had is deleted.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rowsBeforeReset = rowCount(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this, changed] {
         changed();
         tellScreenReader(QAccessibleTableModelChangeEvent::ModelReset, -1, -1);
+        atspiTable::rowsDeleted(*this, 0, m_rowsBeforeReset);
+        if (rowCount() > 0)
+            atspiTable::rowsInserted(*this, 0, rowCount());
     });
     connect(model, &QAbstractItemModel::dataChanged, this, changed);
     changed();

@@ -44,4 +44,5 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QStringList m_columnNames;
     int m_current = -1;
+    int m_rowsBeforeReset = 0;
 };

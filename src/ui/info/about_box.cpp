@@ -13,7 +13,7 @@ using namespace infoControls;
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent)
 {
-    makeDocumentWindow(*this, QStringLiteral("About..."), {264, 258}, Minimize::No);
+    makeDocumentWindow(*this, QStringLiteral("About..."), {264, 258}, Minimize::No, Role::Dialog);
 
     QLabel *name = addLabel(*this, "StaticText1", {20, 20, 224, 45},
                             QStringLiteral("Tolvane Puzzle"), look::pixelFont(30, true),

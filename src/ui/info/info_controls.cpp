@@ -1,11 +1,15 @@
 #include "ui/info/info_controls.h"
 
 #include "look/designed_look.h"
+#include "ui/keyboard/button_keys.h"
+#include "ui/keyboard/focus_ring.h"
+#include "ui/keyboard/window_role.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -35,7 +39,7 @@ protected:
 namespace infoControls {
 
 void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
-                        Minimize minimize)
+                        Minimize minimize, Role role)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -45,6 +49,16 @@ void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
     window.setWindowTitle(title);
     window.setFixedSize(content);
     look::applyDesignedLook(window);
+
+    // Read and done: Escape or Ctrl+W closes it, as the window manager's
+    // close box does.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *close = new QShortcut(keys, &window);
+        QObject::connect(close, &QShortcut::activated, &window, &QWidget::close);
+    }
+    keyboard::installReturnPress(window);
+    keyboard::installFocusRing(window);
+    keyboard::exposeWindowAs(window, role == Role::Dialog ? keyboard::WindowRole::Dialog : keyboard::WindowRole::Frame);
 }
 
 QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text,

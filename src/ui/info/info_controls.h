@@ -15,11 +15,14 @@ class QWidget;
 namespace infoControls {
 
 enum class Minimize { No, Yes };
+// What a screen reader calls it: a frame to read in, or a dialog to act in.
+enum class Role { Frame, Dialog };
 
 // A top-level window with a close box and no maximize button that cannot be
 // resized from its content size, in the light look it was designed with.
+// Escape and Ctrl+W close it, Return presses the focused button.
 void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
-                        Minimize minimize);
+                        Minimize minimize, Role role = Role::Frame);
 
 // A label whose text starts at the top of its box, as every label here
 // is laid out from its top edge.

@@ -10,7 +10,7 @@ using namespace infoControls;
 
 Links::Links(QWidget *parent) : QWidget(parent)
 {
-    makeDocumentWindow(*this, QStringLiteral("Internet LInks"), {215, 199}, Minimize::No);
+    makeDocumentWindow(*this, QStringLiteral("Internet LInks"), {215, 199}, Minimize::No, Role::Dialog);
 
     const QFont font = look::pixelFont(12, true);
     addLabel(*this, "StaticText1", {26, 19, 162, 32},

@@ -14,7 +14,7 @@ using namespace infoControls;
 
 selfTest::selfTest(QWidget *parent) : QWidget(parent), m_startUpdateCheck(startUpdateCheck)
 {
-    makeDocumentWindow(*this, QStringLiteral("Self Test"), {212, 102}, Minimize::No);
+    makeDocumentWindow(*this, QStringLiteral("Self Test"), {212, 102}, Minimize::No, Role::Dialog);
 
     addLabel(*this, "StaticText1", {39, 20, 62, 20}, QStringLiteral("Version:"),
              look::systemFont(true), Qt::AlignLeft);

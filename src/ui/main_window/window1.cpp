@@ -5,8 +5,11 @@
 #include "look/designed_look.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
+#include "ui/main_window/move_keys.h"
 #include "ui/main_window/net_cell.h"
 #include "ui/main_window/window_place.h"
+#include "ui/keyboard/button_keys.h"
+#include "ui/keyboard/focus_ring.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,6 +125,9 @@ Window1::Window1(Settings &settings, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_message = [this](const QString &text) { QMessageBox::information(this, QString(), text); };
     buildControls();
+    new MoveKeys(*this);
+    keyboard::installReturnPress(*this);
+    keyboard::installFocusRing(*this);
 }
 
 Window1::~Window1() = default;
@@ -219,7 +225,7 @@ void Window1::buildControls()
     MyUndoSteps->setFont(boldFont());
     MyUndoSteps->setAlignment(Qt::AlignCenter);
     MyUndoSteps->setReadOnly(true);
-    MyUndoSteps->setAccessibleName(QStringLiteral("Moves made"));
+    MyUndoSteps->setAccessibleName(QStringLiteral("Moves made: 0"));
     MyUndoSteps->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0})->setBuddy(MyUndoSteps);
 
@@ -271,12 +277,16 @@ void Window1::buildControls()
     connectCommand(Reset, &Window1::Reset_Action);
     connectCommand(Scramble, &Window1::Scramble_Action);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
-    // The focus leaves the depth box once a depth is chosen or typed in full.
-    // Leaving it after every keystroke sent the second digit of "10"
-    // elsewhere.
-    const auto leaveDepthBox = [this] { ComboBox2->setFocus(Qt::OtherFocusReason); };
+    // The focus leaves the depth box once a depth is chosen from the list or
+    // typed and confirmed with Return. Leaving it after every keystroke sent
+    // the second digit of "10" elsewhere. Qt also reports a typed depth as
+    // chosen when the focus goes on by Tab, and that Tab's control keeps it.
+    const auto leaveDepthBox = [this] {
+        if (ComboBox1->hasFocus())
+            ComboBox2->setFocus(Qt::OtherFocusReason);
+    };
     connect(ComboBox1, &QComboBox::activated, this, leaveDepthBox);
-    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, leaveDepthBox);
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, leaveDepthBox);
 }
 
 // A button's command goes through the game, so that a click handled while

@@ -56,6 +56,9 @@ void Window1::showCounter(qsizetype depth)
 {
     MyUndoSteps->setText(QString::number(depth));
     MyUndoSteps->update();
+    // The focus goes back to the window after a move; a screen reader
+    // follows the counter's name, and hears the move this way.
+    MyUndoSteps->setAccessibleName(QStringLiteral("Moves made: %1").arg(depth));
 }
 
 void Window1::playKeyClick()
