@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils
   pulseaudio pulseaudio-utils
   poppler-utils
+  cups-daemon cups-client cups-filters
   desktop-file-utils appstream dpkg-dev file
   "$@"
 )

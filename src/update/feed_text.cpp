@@ -1,5 +1,6 @@
 #include "update/feed_text.h"
 
+#include <QList>
 #include <QStringConverter>
 #include <QStringDecoder>
 

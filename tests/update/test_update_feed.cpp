@@ -7,6 +7,7 @@
 #include "update/shown_text.h"
 #include "update/upgrade_offer.h"
 
+#include <QStringEncoder>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -127,20 +128,16 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString word = QStringLiteral("<d>am\u00E9lior\u00E9e \u20AC</d>");
-        const QByteArray latin1 = "<d>am\xE9lior\xE9e \x80</d>";
+        const QByteArray latin1 = "<d>am\xE9" "lior\xE9" "e \x80</d>";
         const QString latin1Text = QStringLiteral("<d>am\u00E9lior\u00E9e \u0080</d>");
         const QByteArray utf8 = word.toUtf8();
         const QByteArray latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin1;
         const QString latin1DeclaredText =
             QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + latin1Text;
         auto utf16 = [](const QString &text, bool littleEndian, bool mark) {
-            QByteArray bytes = mark ? (littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF"))
-                                    : QByteArray();
-            for (const QChar c : text) {
-                const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-                bytes += littleEndian ? QByteArray{low, high} : QByteArray{high, low};
-            }
-            return bytes;
+            QStringEncoder encoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                   mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(encoder(text));
         };
         const QString declaredUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + word;
 
@@ -179,7 +176,7 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"x-unknown\"?>" + utf8 << QByteArray("text/xml; charset=x-unknown")
             << QStringLiteral("<?xml version=\"1.0\" encoding=\"x-unknown\"?>") + word;
         QTest::newRow("bad UTF-8 is replaced, not dropped")
-            << QByteArray("<d>a\xFFb</d>") << QByteArray() << QStringLiteral("<d>a\uFFFDb</d>");
+            << QByteArray("<d>a\xFF" "b</d>") << QByteArray() << QStringLiteral("<d>a\uFFFDb</d>");
         QTest::newRow("only a mark") << QByteArray("\xFF\xFE") << QByteArray() << QString();
         QTest::newRow("nothing") << QByteArray() << QByteArray() << QString();
     }
@@ -344,9 +341,6 @@ private slots:
         QFETCH(QString, shownVersion);
         const UpgradeOffer offer = makeUpgradeOffer(version, QStringLiteral("\u202Eabc"), true,
                                                     QStringLiteral("1.2.0"));
-        const QString head = QStringLiteral("Version ") + shownVersion + QStringLiteral(" is now available. ");
-        QVERIFY2(offer.message.startsWith(head), qPrintable(offer.message));
-        QCOMPARE(offer.explanation, QStringLiteral("abc"));
 
         // Laid out on one line as a label lays it out, left to right.
         QTextLayout layout(offer.message, QFont(QStringLiteral("Arial"), 10));
@@ -370,6 +364,9 @@ private slots:
                 previous = x;
             }
         }
+        const QString head = QStringLiteral("Version ") + shownVersion + QStringLiteral(" is now available. ");
+        QVERIFY2(offer.message.startsWith(head), qPrintable(offer.message));
+        QCOMPARE(offer.explanation, QStringLiteral("abc"));
     }
 
     void cutForShowing_data()
