@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,6 +25,20 @@ std::vector<SpooledJob> spooledJobs(const QString &folder)
     }
     std::sort(jobs.begin(), jobs.end(), [](const SpooledJob &a, const SpooledJob &b) { return a.id < b.id; });
     return jobs;
+}
+
+std::vector<QStringList> pageWords(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast(); // pdftotext ends every page with a form feed
+    std::vector<QStringList> words;
+    for (const QString &page : pages)
+        words.push_back(page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    return words;
 }
 
 QString pdfInfo(const QString &pdf, const QString &field)

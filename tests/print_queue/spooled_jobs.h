@@ -18,5 +18,9 @@ struct SpooledJob
 // The saved jobs, oldest first.
 std::vector<SpooledJob> spooledJobs(const QString &folder);
 
+// The words of each page in the order they were drawn (pdftotext -raw),
+// whichever way the page is turned on its sheet.
+std::vector<QStringList> pageWords(const QString &pdf);
+
 // What pdfinfo says: "Pages", "Page size" and the like.
 QString pdfInfo(const QString &pdf, const QString &field);

@@ -6,6 +6,8 @@
 #include "printing/pdf_reader.h"
 #include "spooled_jobs.h"
 
+#include "printing/print_stamp.h"
+
 #include "app/app.h"
 #include "ui/click_log/click_log.h"
 #include "ui/main_window/window1.h"
@@ -71,38 +73,10 @@ ModalScript::Handler choosePage(const Paper &paper, bool landscape, double margi
     };
 }
 
-// The click log's rows as the page shows them, "click:button", line by line.
-struct LogPage
+// The stamp's words: its form is the locale's, its word count the same all day.
+int stampWords()
 {
-    QStringList lines; // every line's words joined by one space
-    QStringList pairs;
-};
-
-LogPage readLogPage(const PdfPage &page)
-{
-    std::vector<PdfWord> words = page.words;
-    std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
-        return std::abs(a.yMax - b.yMax) > 0.8 ? a.yMax < b.yMax : a.xMin < b.xMin;
-    });
-    LogPage read;
-    std::vector<std::vector<QString>> lines;
-    double lineY = -100;
-    for (const PdfWord &word : words) {
-        if (std::abs(word.yMax - lineY) > 0.8) {
-            lines.emplace_back();
-            lineY = word.yMax;
-        }
-        lines.back().push_back(word.text);
-    }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        QStringList line(lines[i].begin(), lines[i].end());
-        read.lines << line.join(QLatin1Char(' '));
-        if (i < 2 || i + 1 == lines.size())
-            continue; // the heading, the column titles and the footer
-        for (qsizetype w = 0; w + 1 < line.size(); w += 2)
-            read.pairs << line[w] + QLatin1Char(':') + line[w + 1];
-    }
-    return read;
+    return int(printStamp(QDateTime::currentDateTime()).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
 }
 
 QStringList words(const QString &text)
@@ -157,24 +131,54 @@ class TestPrintQueue : public QObject
         return pairs;
     }
 
-    // Each page of the job: its paper, and exactly its rows, each once.
-    void checkLogJob(const SpooledJob &job, const Paper &paper, bool landscape, const std::vector<int> &pages)
+    // The sheet the queue printed on: the paper chosen, the page turned on it
+    // for landscape (its words run up the sheet), and nothing printed in
+    // the margins (the queue's own minimum where less was chosen).
+    void checkSheet(const SpooledJob &job, const Paper &paper, bool landscape, double margin,
+                    const QString &anyWord)
+    {
+        const std::vector<PdfPage> sheets = readPdfWords(job.pdf);
+        QVERIFY(!sheets.empty());
+        qInfo("%s: %s; options: %s", qPrintable(job.title), qPrintable(pdfInfo(job.pdf, "Page size")),
+              qPrintable(job.options));
+        for (const PdfPage &sheet : sheets) {
+            QVERIFY2(std::abs(sheet.width - paper.width) < 1.5 && std::abs(sheet.height - paper.height) < 1.5,
+                     qPrintable(QStringLiteral("%1 x %2").arg(sheet.width).arg(sheet.height)));
+            QVERIFY(std::any_of(sheet.words.begin(), sheet.words.end(),
+                                [&](const PdfWord &word) { return word.text == anyWord; }));
+            // Words of five letters and more are wider than tall, unless turned.
+            for (const PdfWord &word : sheet.words)
+                if (word.text.size() >= 5)
+                    QVERIFY2((word.yMax - word.yMin > word.xMax - word.xMin) == landscape, qPrintable(word.text));
+            const double edge = std::max(margin, 18.0) - 0.5;
+            for (const PdfWord &word : sheet.words)
+                QVERIFY2(word.xMin >= edge && word.yMin >= edge && word.xMax <= sheet.width - edge
+                             && word.yMax <= sheet.height - edge,
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(word.text).arg(word.xMin).arg(word.yMin)));
+        }
+    }
+
+    // Each page of the job holds exactly its rows, each once, in the order
+    // drawn: heading, column titles, the rows line by line, the footer.
+    void checkLogJob(const SpooledJob &job, const Paper &paper, bool landscape, double margin,
+                     const std::vector<int> &pages)
     {
         QCOMPARE(job.title, QStringLiteral("Tolvane Puzzle \u2013 Click Log"));
-        const std::vector<PdfPage> read = readPdfWords(job.pdf);
+        checkSheet(job, paper, landscape, margin, QStringLiteral("Pelmar"));
+        const std::vector<QStringList> read = pageWords(job.pdf);
         QCOMPARE(int(read.size()), int(pages.size()));
+        const QStringList head = words(QStringLiteral("Pelmar Tolvane Puzzle Click Log "
+                                                      "Click # Click PB # Click # Click PB # Click # Click PB #"));
         for (size_t i = 0; i < read.size(); ++i) {
-            const PdfPage &page = read[i];
-            const double width = landscape ? paper.height : paper.width;
-            const double height = landscape ? paper.width : paper.height;
-            QVERIFY2(std::abs(page.width - width) < 1.5 && std::abs(page.height - height) < 1.5,
-                     qPrintable(QStringLiteral("page %1 is %2 x %3").arg(i + 1).arg(page.width).arg(page.height)));
-            const LogPage log = readLogPage(page);
-            QVERIFY(log.lines.size() >= 3);
-            QCOMPARE(log.lines.first(), QStringLiteral("Pelmar Tolvane Puzzle Click Log"));
-            QVERIFY2(log.lines.last().startsWith(QStringLiteral("Page %1 ").arg(pages[i])),
-                     qPrintable(log.lines.last()));
-            QStringList pairs = log.pairs;
+            const QStringList &page = read[i];
+            QCOMPARE(page.mid(0, head.size()), head);
+            const QStringList footer = page.mid(page.size() - 2 - stampWords());
+            QCOMPARE(footer.mid(0, 2), (QStringList{QStringLiteral("Page"), QString::number(pages[i])}));
+            QStringList pairs;
+            const QStringList body = page.mid(head.size(), page.size() - head.size() - footer.size());
+            for (qsizetype w = 0; w + 1 < body.size(); w += 2)
+                pairs << body[w] + QLatin1Char(':') + body[w + 1];
+            QVERIFY2(body.size() % 2 == 0, qPrintable(body.join(' ')));
             QStringList expected = expectedPairs((pages[i] - 1) * 96, pages[i] * 96 - 1);
             pairs.sort();
             expected.sort();
@@ -233,7 +237,7 @@ private slots:
         logPrint.then([](QWidget *dialog) { click(dialog, QDialogButtonBox::Ok); });
         const SpooledJob log = printJob([this] { m_app->window().clickLog().PrintLog->click(); }, logPrint);
         QVERIFY2(log.options.contains(QStringLiteral("media=") + media), qPrintable(log.options));
-        checkLogJob(log, paper, landscape, {1, 2});
+        checkLogJob(log, paper, landscape, margin * 72 / 25.4, {1, 2});
         if (QTest::currentTestFailed())
             return;
 
@@ -242,33 +246,27 @@ private slots:
         const SpooledJob help = printJob([this] { item("FilePrint")->trigger(); }, helpPrint);
         QCOMPARE(help.title, QStringLiteral("Tolvane Puzzle \u2013 Help"));
         QVERIFY2(help.options.contains(QStringLiteral("media=") + media), qPrintable(help.options));
-        const std::vector<PdfPage> pages = readPdfWords(help.pdf);
+        checkSheet(help, paper, landscape, margin * 72 / 25.4, QStringLiteral("Tolvane"));
+        const std::vector<QStringList> pages = pageWords(help.pdf);
         QVERIFY(!pages.empty());
+        // Each page ends with its footer: "page n" and the stamp, the stamp
+        // alone on the last page.
         QStringList printed;
         for (size_t i = 0; i < pages.size(); ++i) {
-            const PdfPage &page = pages[i];
-            const double width = landscape ? paper.height : paper.width;
-            QVERIFY2(std::abs(page.width - width) < 1.5, qPrintable(QString::number(page.width)));
-            // The footer is the lowest line: "page n" and the stamp, the
-            // stamp alone on the last page.
-            double footerY = 0;
-            for (const PdfWord &word : page.words)
-                footerY = std::max(footerY, word.yMax);
-            QStringList footer;
-            for (const PdfWord &word : page.words) {
-                if (std::abs(word.yMax - footerY) < 0.8)
-                    footer << word.text;
-                else
-                    printed << word.text;
-            }
-            if (i + 1 < pages.size())
-                QCOMPARE(footer.mid(0, 2), (QStringList{QStringLiteral("page"), QString::number(i + 1)}));
-            else
-                QVERIFY2(!footer.contains(QStringLiteral("page")), qPrintable(footer.join(' ')));
+            const bool last = i + 1 == pages.size();
+            const qsizetype footer = stampWords() + (last ? 0 : 2);
+            QVERIFY(pages[i].size() > footer);
+            if (!last)
+                QCOMPARE(pages[i].mid(pages[i].size() - footer, 2),
+                         (QStringList{QStringLiteral("page"), QString::number(i + 1)}));
+            printed << pages[i].mid(0, pages[i].size() - footer);
         }
+        qInfo("Help printed on %d pages", int(pages.size()));
         QFile helpText(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/help.txt"));
         QVERIFY(helpText.open(QIODevice::ReadOnly));
-        QCOMPARE(printed, words(QString::fromUtf8(helpText.readAll())));
+        // Every character once and in order; only the line breaks differ,
+        // and a line may break after a hyphen.
+        QCOMPARE(printed.join(QString()), words(QString::fromUtf8(helpText.readAll())).join(QString()));
     }
 
     // Page Setup opens on what was chosen last.
@@ -323,7 +321,7 @@ private slots:
         });
         const SpooledJob log = printJob([this] { m_app->window().clickLog().PrintLog->click(); }, print);
         QCOMPARE(maximum, 3);
-        checkLogJob(log, A5, false, {2});
+        checkLogJob(log, A5, false, 40 * 72 / 25.4, {2});
     }
 
     // A print to file that cannot reach the disk says so; nothing is lost.
@@ -350,10 +348,11 @@ private slots:
         script.then([target](QWidget *dialog) {
             auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
             QVERIFY(printers);
-            const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+            const int toFile = printers->findText(QStringLiteral("File"), Qt::MatchContains);
             QVERIFY(toFile >= 0);
             printers->setCurrentIndex(toFile);
             dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(target);
+            qInfo("print dialog: %s to %s", qPrintable(printers->currentText()), qPrintable(target));
             click(dialog, QDialogButtonBox::Ok);
         });
         if (!mounted) // the dialog asks before it writes over an existing file
@@ -368,7 +367,9 @@ private slots:
         });
         const size_t jobsBefore = spooledJobs(m_jobs).size();
         m_app->window().clickLog().PrintLog->click();
-        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.done() || !QApplication::activeModalWidget(), 20000);
+        QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 dialogs answered; %2 is %3 bytes")
+                                               .arg(script.handled()).arg(target).arg(QFileInfo(target).size())));
         QCOMPARE(message, QStringLiteral("The file \"%1\" could not be written. Check that the disk has room and "
                                          "that the folder can be written to, then print again.")
                               .arg(target));
