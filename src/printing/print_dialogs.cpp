@@ -29,6 +29,11 @@ bool StandardPrintDialogs::execPrintPages(QPrinter &printer, int pageCount)
     } else {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
+    // The dialog's free "Pages" list (for the print queue to pick the pages)
+    // refuses every entry in this Qt, even "1"; only the range boxes work.
+    for (const char *name : {"pagesRadioButton", "pagesLineEdit"})
+        if (auto *control = dialog.findChild<QWidget *>(QLatin1String(name)))
+            control->hide();
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -98,7 +98,8 @@ CONF
   local up=0
   for _ in $(seq 100); do
     kill -0 "$cupsd_pid" 2>/dev/null || break
-    lpstat -r >/dev/null 2>&1 && { up=1; break; }
+    # lpstat -r exits 0 either way; only its words tell.
+    [ "$(lpstat -r 2>/dev/null)" = 'scheduler is running' ] && { up=1; break; }
     sleep 0.1
   done
   if [ "$up" != 1 ]; then

@@ -39,6 +39,7 @@ struct Paper
     double height;
 };
 Q_DECLARE_METATYPE(Paper)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -296,32 +297,49 @@ private slots:
         QVERIFY2(std::abs(shownMargin - 40) < 0.1, qPrintable(QString::number(shownMargin)));
     }
 
-    // "Pages from 2 to 2" of a three-page log prints the second page alone.
+    // The page range of a three-page log prints only those pages. The
+    // dialog's free "Pages" list, which this Qt refuses whatever is typed
+    // into it, is not offered.
+    void pageRangePrintsThosePages_data()
+    {
+        QTest::addColumn<QString>("pages"); // "from-to" in the range boxes
+        QTest::addColumn<std::vector<int>>("printed");
+        QTest::newRow("from 2 to 2") << "2-2" << std::vector<int>{2};
+        QTest::newRow("from 2 to 3") << "2-3" << std::vector<int>{2, 3};
+        QTest::newRow("from 1 to 1") << "1-1" << std::vector<int>{1};
+    }
+
     void pageRangePrintsThosePages()
     {
+        QFETCH(QString, pages);
+        QFETCH(std::vector<int>, printed);
         ModalScript setup;
         setup.then(choosePage(A5, false, 40));
         item("FilePageSetup")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(setup.done(), 10000);
 
-        makeMoves(200);
+        if (m_app->window().clickLog().rows().rowCount() != 200)
+            makeMoves(200);
         ModalScript print;
         int maximum = 0;
-        print.then([&maximum](QWidget *dialog) {
+        print.then([&maximum, pages](QWidget *dialog) {
             auto *range = dialog->findChild<QRadioButton *>(QStringLiteral("printRange"));
             auto *from = dialog->findChild<QSpinBox *>(QStringLiteral("from"));
             auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
-            QVERIFY(range && from && to);
+            auto *list = dialog->findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+            auto *listText = dialog->findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+            QVERIFY(range && from && to && list && listText);
+            QVERIFY(list->isHidden() && listText->isHidden());
+            maximum = to->maximum();
             QVERIFY(range->isEnabled());
             range->click();
-            maximum = to->maximum();
-            from->setValue(2);
-            to->setValue(2);
+            from->setValue(pages.section(QLatin1Char('-'), 0, 0).toInt());
+            to->setValue(pages.section(QLatin1Char('-'), 1, 1).toInt());
             click(dialog, QDialogButtonBox::Ok);
         });
         const SpooledJob log = printJob([this] { m_app->window().clickLog().PrintLog->click(); }, print);
         QCOMPARE(maximum, 3);
-        checkLogJob(log, A5, false, 40 * 72 / 25.4, {2});
+        checkLogJob(log, A5, false, 40 * 72 / 25.4, printed);
     }
 
     // A print to file that cannot reach the disk says so; nothing is lost.
