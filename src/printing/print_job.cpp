@@ -55,6 +55,15 @@ void finishPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs)
     dialogs.showPrintFailure(printedFileFailureText(fileName));
 }
 
+bool startPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs)
+{
+    if (beginPrinting(painter, printer))
+        return true;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        dialogs.showPrintFailure(printedFileFailureText(printer.outputFileName()));
+    return false;
+}
+
 QFont defaultPrintFont(const QString &family)
 {
     QFont font(family);

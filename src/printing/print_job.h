@@ -39,6 +39,10 @@ QString jobName(const QString &what);
 // removed and the user is told.
 void finishPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs);
 
+// Starts painting with beginPrinting; where the file to print to cannot even
+// be opened, tells the user so and returns false.
+bool startPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs);
+
 // Black, bold, 10 points.
 QFont defaultPrintFont(const QString &family);
 

@@ -90,7 +90,7 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
         printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
 
     QPainter painter;
-    if (!printing::beginPrinting(painter, printer))
+    if (!printing::startPrinting(painter, printer, dialogs))
         return;
     if (!frame.fromPageSetup) {
         painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));

@@ -50,7 +50,7 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs, const QSt
         return;
 
     QPainter painter;
-    if (!printing::beginPrinting(painter, printer))
+    if (!printing::startPrinting(painter, printer, dialogs))
         return;
 
     std::optional<QFont> defaultFont;

@@ -149,6 +149,12 @@ private slots:
         PrintTextCommand(QString(), help, QStringLiteral("Help"), [&edit] { return &edit; });
         QCOMPARE(help.failures, QStringList{failureText(QStringLiteral("/dev/full"))});
 
+        // A folder that is not there: the file cannot even be opened.
+        FakePrintDialogs nowhere = m_pdfs.next();
+        nowhere.outputFile = QStringLiteral("/nonexistent-tolvane-folder/log.pdf");
+        PrintLogCommand(QString(), nowhere, *clickLog(3));
+        QCOMPARE(nowhere.failures, QStringList{failureText(nowhere.outputFile)});
+
         FakePrintDialogs good = m_pdfs.next();
         PrintLogCommand(QString(), good, *clickLog(300));
         QVERIFY(good.failures.isEmpty());
