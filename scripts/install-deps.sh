@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi
+  cups-daemon cups-client cups-filters
   desktop-file-utils appstream dpkg-dev file
   "$@"
 )

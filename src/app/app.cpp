@@ -169,13 +169,13 @@ void App::_FilePageSetup_Action() { PageSetupCommand(m_settings.PageSetup, *m_pr
 
 void App::_FilePrint_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
+    PrintTextCommand(m_settings.PageSetup, *m_printDialogs, QStringLiteral("Help"),
                      [this] { return showSingle(*m_help).EditField1(); });
 }
 
 void App::_FilePrintPatterns_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
+    PrintTextCommand(m_settings.PageSetup, *m_printDialogs, QStringLiteral("Patterns"),
                      [this] { return showSingle(*m_patterns).EditField1(); });
 }
 

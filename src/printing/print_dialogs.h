@@ -1,8 +1,10 @@
 #pragma once
-// The two modal dialogs of printing, behind an interface so that the print
-// commands can run without a person in front of the screen.
+// The two modal dialogs of printing, and the message that a print to file
+// failed, behind an interface so that the print commands can run without a
+// person in front of the screen.
 
 class QPrinter;
+class QString;
 class QWidget;
 
 class PrintDialogs
@@ -14,6 +16,18 @@ public:
     // the page settings in and the chosen ones out.
     virtual bool execPageSetup(QPrinter &printer) = 0;
     virtual bool execPrint(QPrinter &printer) = 0;
+
+    // The print dialog for a print of pageCount pages, whose page range the
+    // user may choose; with a pageCount of 0 (not known before printing) the
+    // dialog offers no page range.
+    virtual bool execPrintPages(QPrinter &printer, int pageCount)
+    {
+        static_cast<void>(pageCount);
+        return execPrint(printer);
+    }
+
+    // Tells the user, and waits until the message is read.
+    virtual void showPrintFailure(const QString &text) { static_cast<void>(text); }
 };
 
 class StandardPrintDialogs : public PrintDialogs
@@ -23,6 +37,8 @@ public:
 
     bool execPageSetup(QPrinter &printer) override;
     bool execPrint(QPrinter &printer) override;
+    bool execPrintPages(QPrinter &printer, int pageCount) override;
+    void showPrintFailure(const QString &text) override;
 
 private:
     QWidget *m_parent;

@@ -1,6 +1,12 @@
 #include "printing/print_job.h"
 
 #include "printing/page_setup_text.h"
+#include "printing/print_dialogs.h"
+#include "printing/printed_file_check.h"
+#include "printing/printer_layout.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,12 +22,46 @@ PageFrame loadPageSetup(QPrinter &printer, const QString &pageSetup)
     const auto stored = pageLayoutFromText(pageSetup);
     if (!stored)
         return frame;
-    printer.setPageLayout(*stored);
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF printable = applyPageLayout(printer, *stored).paintRect(QPageLayout::Point);
     frame.width = printable.width() - 36;
     frame.height = printable.height() - 36;
     frame.fromPageSetup = true;
     return frame;
+}
+
+void restorePageSetup(QPrinter &printer, const QString &pageSetup)
+{
+    auto stored = pageLayoutFromText(pageSetup);
+    if (!stored)
+        return;
+    stored->setOrientation(printer.pageLayout().orientation());
+    applyPageLayout(printer, *stored);
+}
+
+QString jobName(const QString &what)
+{
+    return QStringLiteral("Tolvane Puzzle \u2013 ") + what;
+}
+
+void finishPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs)
+{
+    painter.end();
+    if (printedFileIsWhole(printer))
+        return;
+    const QString fileName = printer.outputFileName();
+    // A cut PDF under the chosen name would pass for the saved print later.
+    if (QFileInfo(fileName).isFile())
+        QFile::remove(fileName);
+    dialogs.showPrintFailure(printedFileFailureText(fileName));
+}
+
+bool startPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs)
+{
+    if (beginPrinting(painter, printer))
+        return true;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        dialogs.showPrintFailure(printedFileFailureText(printer.outputFileName()));
+    return false;
 }
 
 QFont defaultPrintFont(const QString &family)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class PrintDialogs;
 class QPainter;
 class QPrinter;
 
@@ -24,6 +25,23 @@ struct PageFrame
 // Loads the stored page setup, if there is one, into the printer and reads W
 // and H from its printable area.
 PageFrame loadPageSetup(QPrinter &printer, const QString &pageSetup);
+
+// After the print dialog: the dialog puts the print queue's own paper and
+// margins on the printer, so the stored page setup goes on again. The
+// orientation the dialog returns is kept; it is the stored one unless the
+// user turned the page in the dialog.
+void restorePageSetup(QPrinter &printer, const QString &pageSetup);
+
+// The job's name in the print queue, "Tolvane Puzzle – " and what is printed.
+QString jobName(const QString &what);
+
+// Ends the print; a print to file that did not reach the disk whole is
+// removed and the user is told.
+void finishPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs);
+
+// Starts painting with beginPrinting; where the file to print to cannot even
+// be opened, tells the user so and returns false.
+bool startPrinting(QPainter &painter, QPrinter &printer, PrintDialogs &dialogs);
 
 // Black, bold, 10 points.
 QFont defaultPrintFont(const QString &family);

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 
@@ -77,13 +78,19 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
                      const PrintClock &clock)
 {
     QPrinter printer;
+    printer.setDocName(printing::jobName(QStringLiteral("Click Log")));
     const QString stamp = printStamp(clock());
     const printing::PageFrame frame = printing::loadPageSetup(printer, pageSetup);
-    if (!dialogs.execPrint(printer))
+    const int pageCount = std::max(1, (rows.rowCount() + RowsPerPage - 1) / RowsPerPage);
+    if (!dialogs.execPrintPages(printer, pageCount))
         return;
+    printing::restorePageSetup(printer, pageSetup);
+    // The pages the user asked for in the dialog; none named means all.
+    const QPageRanges chosen =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
 
     QPainter painter;
-    if (!printing::beginPrinting(painter, printer))
+    if (!printing::startPrinting(painter, printer, dialogs))
         return;
     if (!frame.fromPageSetup) {
         painter.setFont(printing::defaultPrintFont(QStringLiteral("Arial")));
@@ -95,27 +102,33 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
     // The log prints as it stood when the user confirmed; rows added or
     // cleared while the print yields do not shift the pages under it.
     const int rowCount = rows.rowCount();
+    bool pageStarted = false;
     for (int first = 0, page = 1;; first += RowsPerPage, ++page) {
-        drawPageHead(painter);
-        const int lines = std::min(RowsPerGroup, rowCount - first);
-        for (int k = 0; k < lines; ++k) {
-            const double y = 80 + 20 * k;
-            for (int group = 0; group < Groups; ++group) {
-                const int row = first + group * RowsPerGroup + k;
-                if (row >= rowCount)
-                    break;
-                const QString click = cellText(rows, row, 0);
-                const QString button = cellText(rows, row, 1);
-                painter.drawText(QPointF(cellX(Bases[group].click, click), y), click);
-                painter.drawText(QPointF(cellX(Bases[group].button, button), y), button);
+        if (chosen.isEmpty() || chosen.contains(page)) {
+            if (pageStarted)
+                printer.newPage();
+            pageStarted = true;
+            drawPageHead(painter);
+            const int lines = std::min(RowsPerGroup, rowCount - first);
+            for (int k = 0; k < lines; ++k) {
+                const double y = 80 + 20 * k;
+                for (int group = 0; group < Groups; ++group) {
+                    const int row = first + group * RowsPerGroup + k;
+                    if (row >= rowCount)
+                        break;
+                    const QString click = cellText(rows, row, 0);
+                    const QString button = cellText(rows, row, 1);
+                    painter.drawText(QPointF(cellX(Bases[group].click, click), y), click);
+                    painter.drawText(QPointF(cellX(Bases[group].button, button), y), button);
+                }
+                QCoreApplication::processEvents();
             }
-            QCoreApplication::processEvents();
+            const QString pageText = QStringLiteral("Page ") + QString::number(page);
+            painter.drawText(QPointF(40, printing::FooterY), pageText);
+            painter.drawText(QPointF(printing::stampX(painter, pageText, 80), printing::FooterY), stamp);
         }
-        const QString pageText = QStringLiteral("Page ") + QString::number(page);
-        painter.drawText(QPointF(40, printing::FooterY), pageText);
-        painter.drawText(QPointF(printing::stampX(painter, pageText, 80), printing::FooterY), stamp);
         if (rowCount - first <= RowsPerPage)
             break;
-        printer.newPage();
     }
+    printing::finishPrinting(painter, printer, dialogs);
 }

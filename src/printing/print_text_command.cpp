@@ -32,21 +32,25 @@ QSizeF pageExtent(const QPainter &painter, const printing::PageFrame &frame, con
 
 } // namespace
 
-void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
+void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs, const QString &what,
                       const std::function<QTextEdit *()> &openSource, const PrintClock &clock)
 {
     QPrinter printer;
+    printer.setDocName(printing::jobName(what));
     const QString stamp = printStamp(clock());
     const printing::PageFrame storedFrame = printing::loadPageSetup(printer, pageSetup);
-    if (!dialogs.execPrint(printer))
+    // The page count is known only once the text is laid out on the paper
+    // the dialog returns, so the dialog offers no page range.
+    if (!dialogs.execPrintPages(printer, 0))
         return;
+    printing::restorePageSetup(printer, pageSetup);
 
     const QTextEdit *source = openSource ? openSource() : nullptr;
     if (!source)
         return;
 
     QPainter painter;
-    if (!printing::beginPrinting(painter, printer))
+    if (!printing::startPrinting(painter, printer, dialogs))
         return;
 
     std::optional<QFont> defaultFont;
@@ -81,4 +85,5 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs,
             break;
     }
     painter.drawText(QPointF(40, printing::FooterY), stamp);
+    printing::finishPrinting(painter, printer, dialogs);
 }

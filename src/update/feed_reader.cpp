@@ -2,6 +2,7 @@
 
 #include "core/app_version.h"
 #include "core/text_number.h"
+#include "update/feed_text.h"
 
 namespace updateFeed {
 
@@ -35,15 +36,17 @@ QString returnValue(const QString &content, const QString &name)
 
 FeedValues readFeed(const QString &content)
 {
+    // The values are read as XML reads them: "&amp;" in an address or a
+    // description stands for "&", and is shown and opened as one.
     FeedValues values;
     const std::optional<QString> version = elementText(content, QStringLiteral("CurrentVersion"));
     values.hasVersion = version.has_value();
-    values.version = version.value_or(QString());
-    values.description = returnValue(content, QStringLiteral("Description"));
-    values.isFree = returnValue(content, QStringLiteral("Free"))
+    values.version = decodeEntities(version.value_or(QString()));
+    values.description = decodeEntities(returnValue(content, QStringLiteral("Description")));
+    values.isFree = decodeEntities(returnValue(content, QStringLiteral("Free")))
                         .compare(QLatin1String("Yes"), Qt::CaseInsensitive)
                     == 0;
-    values.downloadURL = returnValue(content, QStringLiteral("DownloadURLOSX"));
+    values.downloadURL = decodeEntities(returnValue(content, QStringLiteral("DownloadURLOSX")));
     return values;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the version feed. The feed is not parsed as XML: each value is the
-// text between its literal start and end tags, found ignoring letter case and
-// taken unchanged, exactly as the feed has always been read.
+// text between its literal start and end tags, found ignoring letter case, as
+// the feed has always been read. readFeed then resolves the values' character
+// references (see feed_text.h).
 
 #include <QString>
 #include <QUrl>
@@ -21,7 +22,8 @@ std::optional<QString> elementText(const QString &content, const QString &name);
 // The element's text; a missing start or end tag reads as empty text.
 QString returnValue(const QString &content, const QString &name);
 
-// The four values the update check uses, each taken by returnValue.
+// The four values the update check uses, each taken by returnValue, with
+// their entities and character references resolved.
 struct FeedValues
 {
     QString version;

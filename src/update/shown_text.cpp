@@ -26,4 +26,30 @@ QString cut(const QString &text, qsizetype maxChars, qsizetype maxLines)
     return text.first(end) + Ellipsis;
 }
 
+QString withoutDirectionControls(const QString &text)
+{
+    QString kept = text;
+    kept.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+    return kept;
+}
+
+QString isolated(const QString &text)
+{
+    const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE
+               || d == QChar::DirRLO || d == QChar::DirRLI || d == QChar::DirFSI
+               || d == QChar::DirLRE || d == QChar::DirLRO || d == QChar::DirLRI
+               || d == QChar::DirPDF || d == QChar::DirPDI;
+    });
+    if (!rightToLeft)
+        return text;
+    const QChar firstStrongIsolate(0x2068);
+    const QChar popDirectionalIsolate(0x2069);
+    return firstStrongIsolate + text + popDirectionalIsolate;
+}
+
 } // namespace shownText

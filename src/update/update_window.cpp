@@ -4,6 +4,7 @@
 #include "core/build_config.h"
 #include "look/designed_look.h"
 #include "update/feed_reader.h"
+#include "update/feed_text.h"
 #include "update/redirect_rule.h"
 #include "update/update_errors.h"
 
@@ -13,6 +14,7 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -61,6 +63,10 @@ updateWindow::updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &hom
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
 
     hp = new QNetworkAccessManager(this);
+
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    connect(checkTimer_, &QTimer::timeout, this, &updateWindow::checkTimedOut);
 }
 
 updateWindow::~updateWindow()
@@ -81,6 +87,11 @@ QUrl updateWindow::defaultHomePage()
 void updateWindow::setTransferTimeout(std::chrono::milliseconds timeout)
 {
     transferTimeout_ = timeout;
+}
+
+void updateWindow::setCheckTimeLimit(std::chrono::milliseconds limit)
+{
+    checkTimeLimit_ = limit;
 }
 
 void updateWindow::showEvent(QShowEvent *event)
@@ -115,6 +126,9 @@ void updateWindow::startRequest()
     // read: 16 KiB of a compressed bomb is at most about 16 MiB of output.
     // The data is collected (and its size checked) as it arrives.
     reply_->setReadBufferSize(16 * 1024);
+    // The transfer time-out only notices silence: a server that sends a byte
+    // now and then would hold the check up for days without this.
+    checkTimer_->start(checkTimeLimit_);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &updateWindow::hp_MetaData);
     connect(reply_, &QNetworkReply::redirected, this, &updateWindow::hp_Redirected);
     connect(reply_, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
@@ -127,6 +141,7 @@ void updateWindow::startRequest()
 
 void updateWindow::dropRequest()
 {
+    checkTimer_->stop();
     if (!reply_)
         return;
     QNetworkReply *reply = reply_;
@@ -141,6 +156,13 @@ void updateWindow::refuseReply(int code)
     refusal_ = code;
     received_.clear();
     reply_->abort();
+}
+
+void updateWindow::checkTimedOut()
+{
+    // The same answer as a server that stops sending: the time-out's code.
+    if (stage_ == Stage::Waiting && reply_ && refusal_ == 0)
+        refuseReply(QNetworkReply::OperationCanceledError);
 }
 
 void updateWindow::hp_MetaData()
@@ -190,6 +212,7 @@ void updateWindow::hp_Finished()
     reply_ = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
+    checkTimer_->stop();
     stage_ = Stage::Answered;
 
     if (refusal_ != 0) {
@@ -206,7 +229,7 @@ void updateWindow::hp_Finished()
         return;
     }
     const QByteArray content = std::exchange(received_, QByteArray());
-    hp_PageReceived(QString::fromUtf8(content));
+    hp_PageReceived(updateFeed::feedText(content, reply->rawHeader("Content-Type")));
 }
 
 void updateWindow::hp_PageReceived(const QString &content)

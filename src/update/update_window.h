@@ -18,6 +18,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 class updateWindow : public QDialog
 {
@@ -35,6 +36,9 @@ public:
 
     // How long the request may sit without data before it fails; 30 s unless set.
     void setTransferTimeout(std::chrono::milliseconds timeout);
+    // How long the whole check may take from the request on, however the
+    // data trickles in; 30 s unless set. Past it the check fails as timed out.
+    void setCheckTimeLimit(std::chrono::milliseconds limit);
 
     // Shows the offer and acts on the answer.
     void askUpgrade(const QString &version, const QString &description,
@@ -56,6 +60,7 @@ private:
     void startRequest();
     void dropRequest();
     void refuseReply(int code);
+    void checkTimedOut();
     void hp_MetaData();
     void hp_Redirected(const QUrl &target);
     void hp_ReadyRead();
@@ -70,11 +75,13 @@ private:
     QUrl homePage_;
     std::shared_ptr<UpdatePrompts> prompts_;
     std::chrono::milliseconds transferTimeout_{30000};
+    std::chrono::milliseconds checkTimeLimit_{30000};
 
     QLabel *StaticText1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *PushButton1 = nullptr;
     QNetworkAccessManager *hp = nullptr;
+    QTimer *checkTimer_ = nullptr;
 
     enum class Stage { NotStarted, Waiting, Answered, Ended };
     Stage stage_ = Stage::NotStarted;

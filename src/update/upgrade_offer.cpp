@@ -5,8 +5,11 @@
 UpgradeOffer makeUpgradeOffer(const QString &version, const QString &description, bool isFree,
                               const QString &runningVersion)
 {
-    QString message = QLatin1String("Version ")
-                      + shownText::cut(version, shownText::MaxVersionChars, 1)
+    // The version stands inside the program's sentence: it is isolated, so
+    // that a right-to-left version cannot reorder the words around it.
+    const QString shownVersion = shownText::isolated(
+        shownText::cut(shownText::withoutDirectionControls(version), shownText::MaxVersionChars, 1));
+    QString message = QLatin1String("Version ") + shownVersion
                       + QLatin1String(" is now available. ")
                       + QLatin1String("(You are using version ") + runningVersion
                       + QLatin1String(".) ");
@@ -19,6 +22,7 @@ UpgradeOffer makeUpgradeOffer(const QString &version, const QString &description
                    + QLatin1String("Would you like to automatically download ")
                    + QLatin1String("the trial version (using your web browser)?");
     return {QStringLiteral("New version available!"), message,
-            shownText::cut(description, shownText::MaxDescriptionChars,
+            shownText::cut(shownText::withoutDirectionControls(description),
+                           shownText::MaxDescriptionChars,
                            shownText::MaxDescriptionLines)};
 }

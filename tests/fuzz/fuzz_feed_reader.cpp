@@ -5,6 +5,7 @@
 
 #include "core/text_number.h"
 #include "update/feed_reader.h"
+#include "update/feed_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +60,13 @@ void checkElementText(const QString &content, const QString &name)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The same bytes as a whole feed, and with the first line as its Content-Type.
+    updateFeed::feedText(bytes, {});
+    const qsizetype firstLine = bytes.indexOf('\n');
+    if (firstLine >= 0)
+        updateFeed::feedText(bytes.mid(firstLine + 1), bytes.left(firstLine));
+    const QString input = QString::fromUtf8(bytes);
     const qsizetype lineEnd = input.indexOf(QLatin1Char('\n'));
     const QString name = lineEnd < 0 ? QString() : input.left(lineEnd);
     const QString content = lineEnd < 0 ? input : input.mid(lineEnd + 1);
@@ -79,5 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         updateFeed::isCurrentVersion(published);
     }
     updateFeed::webAddress(feed.downloadURL);
+    // Resolving references only ever takes away: it never makes a text longer.
+    if (updateFeed::decodeEntities(content).size() > content.size())
+        fail("decodeEntities made the text longer");
     return 0;
 }

@@ -7,10 +7,12 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class FakePrintDialogs : public PrintDialogs
 {
@@ -21,12 +23,16 @@ public:
     std::optional<QPageLayout> printLayout; // a page picked in the print dialog itself
     QString outputFile;
     int printerResolution = 0; // a printer that reports another resolution, if set
+    std::pair<int, int> pageRange{0, 0}; // pages "chosen" in the print dialog; 0, 0 for all
     std::function<void()> onPrintDialog;
 
     int pageSetupShown = 0;
     int printShown = 0;
     QPageLayout layoutShownInPageSetup;
     QPageLayout layoutShownInPrint;
+    int pageCountShown = -1; // the page count the print dialog was given
+    QString docName; // the job's name as the print dialog saw it
+    QStringList failures; // the print failure messages shown
 
     bool execPageSetup(QPrinter &printer) override
     {
@@ -49,8 +55,21 @@ public:
         if (printerResolution > 0)
             printer.setResolution(printerResolution);
         layoutShownInPrint = printer.pageLayout();
+        docName = printer.docName();
+        if (pageRange.first > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(pageRange.first, pageRange.second);
+        }
         return confirmPrint;
     }
+
+    bool execPrintPages(QPrinter &printer, int pageCount) override
+    {
+        pageCountShown = pageCount;
+        return execPrint(printer);
+    }
+
+    void showPrintFailure(const QString &text) override { failures << text; }
 
     // Where the printable area starts on the PDF page, in points.
     QPointF printableOrigin() const

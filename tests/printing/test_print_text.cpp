@@ -74,7 +74,7 @@ private:
     std::vector<std::vector<PlacedWord>> print(const QString &pageSetup, QTextEdit &edit, FakePrintDialogs &dialogs,
                                                double descent)
     {
-        PrintTextCommand(pageSetup, dialogs, [&edit] { return &edit; }, stampClock);
+        PrintTextCommand(pageSetup, dialogs, QStringLiteral("Help"), [&edit] { return &edit; }, stampClock);
         std::vector<std::vector<PlacedWord>> pages;
         for (const PdfPage &page : readPdfWords(dialogs.outputFile))
             pages.push_back(placeWords(page, dialogs.printableOrigin(), descent));
@@ -313,7 +313,7 @@ private slots:
         FakePrintDialogs dialogs = dialogsToPdf();
         dialogs.confirmPrint = false;
         int opened = 0;
-        PrintTextCommand(QString(), dialogs, [&opened]() -> QTextEdit * {
+        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&opened]() -> QTextEdit * {
             ++opened;
             return nullptr;
         }, stampClock);
@@ -326,7 +326,7 @@ private slots:
     {
         FakePrintDialogs dialogs = dialogsToPdf();
         int dialogsBeforeOpen = -1;
-        PrintTextCommand(QString(), dialogs, [&]() -> QTextEdit * {
+        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&]() -> QTextEdit * {
             dialogsBeforeOpen = dialogs.printShown;
             return nullptr; // a window that could not be opened prints nothing
         }, stampClock);
@@ -345,7 +345,7 @@ private slots:
             edit.reset();
         });
         FakePrintDialogs dialogs = dialogsToPdf();
-        PrintTextCommand(QString(), dialogs, [&edit] { return edit.get(); }, stampClock);
+        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&edit] { return edit.get(); }, stampClock);
         QVERIFY(!edit);
 
         int printedLines = 0;

@@ -8,7 +8,10 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 struct CannedReply
 {
@@ -17,6 +20,8 @@ struct CannedReply
     bool sendLength = true; // without Content-Length the body ends when the connection closes
     bool answer = true;     // false: read the request and never answer
     QList<QByteArray> headers = {}; // further header lines, such as "Location: ..."
+    QByteArray contentType = "text/xml";
+    int trickleMs = 0; // above 0: the body goes out one byte at a time, this far apart
 
     static CannedReply never() { return {200, {}, true, false}; }
     static CannedReply redirect(const QUrl &to, int status = 302)
@@ -74,13 +79,28 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status)
                           + (reply.status == 200 ? " OK" : " Error") + "\r\n"
-                          + "Content-Type: text/xml\r\nConnection: close\r\n";
+                          + "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
         if (reply.sendLength)
             head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         for (const QByteArray &line : reply.headers)
             head += line + "\r\n";
-        socket->write(head + "\r\n" + reply.body);
-        socket->disconnectFromHost();
+        if (reply.trickleMs <= 0) {
+            socket->write(head + "\r\n" + reply.body);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(head + "\r\n");
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(reply.trickleMs);
     }
 
     QTcpServer server_;

@@ -2,10 +2,13 @@
 
 #include "core/app_version.h"
 #include "update/feed_reader.h"
+#include "update/feed_text.h"
 #include "update/redirect_rule.h"
 #include "update/shown_text.h"
 #include "update/upgrade_offer.h"
 
+#include <QStringEncoder>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace updateFeed;
@@ -75,6 +78,114 @@ private slots:
             << "<CurrentVersion>2</CurrentVersion>" << "2" << true << false << "" << "";
         QTest::newRow("error page") << "<html><body>Not Found</body></html>"
                                     << "" << false << false << "" << "";
+        QTest::newRow("entities and references resolved")
+            << "<CurrentVersion>1&#46;3&#x2E;0</CurrentVersion><Free>Ye&#115;</Free>"
+               "<Description>Fast &amp; smooth &lt;turns&gt; &quot;am&#233;lior&#xE9;e&quot; "
+               "&apos;&#x1F600;&apos;</Description>"
+               "<DownloadURLOSX>https://d.example/get?v=1.3&amp;os=linux</DownloadURLOSX>"
+            << "1.3.0" << true << true
+            << QStringLiteral("Fast & smooth <turns> \"am\u00E9lior\u00E9e\" '\U0001F600'")
+            << "https://d.example/get?v=1.3&os=linux";
+        QTest::newRow("CDATA taken as written")
+            << "<CurrentVersion>2</CurrentVersion>"
+               "<Description><![CDATA[a &amp; <b>]]> &amp; c</Description>"
+            << "2" << true << false << "a &amp; <b> & c" << "";
+    }
+
+    void decodeEntities_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("decoded");
+
+        QTest::newRow("no references") << "plain text" << "plain text";
+        QTest::newRow("predefined") << "&lt;&gt;&amp;&quot;&apos;" << "<>&\"'";
+        QTest::newRow("amp of an entity is one step") << "&amp;lt;" << "&lt;";
+        QTest::newRow("decimal and hexadecimal") << "&#65;&#x42;&#x00063;" << "ABc";
+        QTest::newRow("lone ampersand") << "Q & A" << "Q & A";
+        QTest::newRow("no semicolon") << "&amp and" << "&amp and";
+        QTest::newRow("entity XML does not define") << "&eacute;&nbsp;" << "&eacute;&nbsp;";
+        QTest::newRow("entities are case sensitive") << "&AMP;" << "&AMP;";
+        QTest::newRow("NUL is no character") << "&#0;" << "&#0;";
+        QTest::newRow("surrogate is no character") << "&#xD800;" << "&#xD800;";
+        QTest::newRow("past the last code point") << "&#x110000;" << "&#x110000;";
+        QTest::newRow("far past it") << "&#99999999999999999999;" << "&#99999999999999999999;";
+        QTest::newRow("sign is not a digit") << "&#+65;&#x-41;" << "&#+65;&#x-41;";
+        QTest::newRow("empty reference") << "&#;&#x;&;" << "&#;&#x;&;";
+        QTest::newRow("unclosed CDATA runs to the end") << "a<![CDATA[&amp;" << "a&amp;";
+    }
+
+    void decodeEntities()
+    {
+        QFETCH(QString, text);
+        QTEST(updateFeed::decodeEntities(text), "decoded");
+    }
+
+    // The bytes of the feed become text the way an XML reader reads them.
+    void feedText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("text");
+
+        const QString word = QStringLiteral("<d>am\u00E9lior\u00E9e \u20AC</d>");
+        const QByteArray latin1 = "<d>am\xE9" "lior\xE9" "e \x80</d>";
+        const QString latin1Text = QStringLiteral("<d>am\u00E9lior\u00E9e \u0080</d>");
+        const QByteArray utf8 = word.toUtf8();
+        const QByteArray latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin1;
+        const QString latin1DeclaredText =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + latin1Text;
+        auto utf16 = [](const QString &text, bool littleEndian, bool mark) {
+            QStringEncoder encoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                   mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(encoder(text));
+        };
+        const QString declaredUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + word;
+
+        QTest::newRow("UTF-8, nothing said") << utf8 << QByteArray("text/xml") << word;
+        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << QByteArray() << word;
+        QTest::newRow("Latin-1, declared and in Content-Type")
+            << latin1Declared << QByteArray("text/xml; charset=ISO-8859-1") << latin1DeclaredText;
+        QTest::newRow("Latin-1, declared only") << latin1Declared << QByteArray("text/xml")
+                                                << latin1DeclaredText;
+        QTest::newRow("Latin-1, declared with single quotes and blanks")
+            << "<?xml version='1.0' encoding = 'latin1' ?>" + latin1 << QByteArray()
+            << QStringLiteral("<?xml version='1.0' encoding = 'latin1' ?>") + latin1Text;
+        QTest::newRow("Latin-1, Content-Type only, quoted")
+            << latin1 << QByteArray("text/xml;charset=\"iso-8859-1\"") << latin1Text;
+        QTest::newRow("Content-Type wins over the declaration")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + latin1
+            << QByteArray("application/xml; charset=ISO-8859-1")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + latin1Text;
+        QTest::newRow("windows-1252 declared") << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + latin1
+                                               << QByteArray()
+                                               << QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>") + word;
+        QTest::newRow("UTF-16 LE with a mark") << utf16(declaredUtf16, true, true) << QByteArray("text/xml")
+                                               << declaredUtf16;
+        QTest::newRow("UTF-16 BE with a mark") << utf16(declaredUtf16, false, true) << QByteArray()
+                                               << declaredUtf16;
+        QTest::newRow("the mark wins over Content-Type")
+            << utf16(declaredUtf16, true, true) << QByteArray("text/xml; charset=ISO-8859-1") << declaredUtf16;
+        QTest::newRow("UTF-16 LE without a mark") << utf16(declaredUtf16, true, false) << QByteArray()
+                                                  << declaredUtf16;
+        QTest::newRow("UTF-16 BE without a mark") << utf16(declaredUtf16, false, false) << QByteArray()
+                                                  << declaredUtf16;
+        QTest::newRow("single bytes that claim UTF-16 are UTF-8")
+            << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + utf8 << QByteArray("text/xml; charset=utf-16")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + word;
+        QTest::newRow("unknown encoding reads as UTF-8")
+            << "<?xml version=\"1.0\" encoding=\"x-unknown\"?>" + utf8 << QByteArray("text/xml; charset=x-unknown")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"x-unknown\"?>") + word;
+        QTest::newRow("bad UTF-8 is replaced, not dropped")
+            << QByteArray("<d>a\xFF" "b</d>") << QByteArray() << QStringLiteral("<d>a\uFFFDb</d>");
+        QTest::newRow("only a mark") << QByteArray("\xFF\xFE") << QByteArray() << QString();
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << QString();
+    }
+
+    void feedText()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QTEST(updateFeed::feedText(body, contentType), "text");
     }
 
     void readFeed()
@@ -206,6 +317,58 @@ private slots:
                                 "the trial version (using your web browser)?"));
     }
 
+    // Whatever the feed's version holds, the program's own sentence reads in
+    // its own order: each of its words stands right of the one before it.
+    void offerKeepsItsOwnWordOrder_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shownVersion");
+
+        const QChar fsi(0x2068), pdi(0x2069);
+        QTest::newRow("plain") << "1.3.0" << "1.3.0";
+        QTest::newRow("right-to-left override") << "1.3.0\u202E" << "1.3.0";
+        QTest::newRow("override in the middle") << "1.\u202E3.0" << "1.3.0";
+        QTest::newRow("embedding and isolate left open") << "\u202B\u2067\u202D1.3.0" << "1.3.0";
+        const QString hebrew = QStringLiteral("\u05D2\u05E8\u05E1\u05D4 2");
+        QTest::newRow("Hebrew letters") << hebrew << fsi + hebrew + pdi;
+        QTest::newRow("Arabic digits") << "\u0661.\u0663" << fsi + QStringLiteral("\u0661.\u0663") + pdi;
+        QTest::newRow("right-to-left mark") << "1.3\u200F" << fsi + QStringLiteral("1.3\u200F") + pdi;
+    }
+
+    void offerKeepsItsOwnWordOrder()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, shownVersion);
+        const UpgradeOffer offer = makeUpgradeOffer(version, QStringLiteral("\u202Eabc"), true,
+                                                    QStringLiteral("1.2.0"));
+
+        // Laid out on one line as a label lays it out, left to right.
+        QTextLayout layout(offer.message, QFont(QStringLiteral("Arial"), 10));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        double previous = -1;
+        for (const QString &word : {QStringLiteral("Version"), QStringLiteral("is now available."),
+                                    QStringLiteral("(You are using version 1.2.0.)"),
+                                    QStringLiteral("This is a free upgrade."),
+                                    QStringLiteral("(using your web browser)?")}) {
+            const qsizetype at = offer.message.indexOf(word);
+            QVERIFY(at >= 0);
+            for (qsizetype i = at; i < at + word.size(); ++i) {
+                const double x = line.cursorToX(int(i));
+                QVERIFY2(x > previous, qPrintable(QStringLiteral("%1 at %2").arg(word).arg(i - at)));
+                previous = x;
+            }
+        }
+        const QString head = QStringLiteral("Version ") + shownVersion + QStringLiteral(" is now available. ");
+        QVERIFY2(offer.message.startsWith(head), qPrintable(offer.message));
+        QCOMPARE(offer.explanation, QStringLiteral("abc"));
+    }
+
     void cutForShowing_data()
     {
         QTest::addColumn<QString>("text");
@@ -251,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdateFeed)
+QTEST_MAIN(TestUpdateFeed)
 #include "test_update_feed.moc"
