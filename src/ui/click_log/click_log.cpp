@@ -2,11 +2,14 @@
 
 #include "core/screen_math.h"
 #include "ui/click_log/click_log_view.h"
+#include "ui/click_log/log_place.h"
+#include "ui/main_window/window_place.h"
 #include "look/designed_look.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -97,11 +100,25 @@ void ClickLog::showMainWindow()
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
     const QRect main = mainWindow.geometry();
-    const QPoint beside(screenMath::saturatedAdd(main.x(), ClickLog::GapBesideMainWindow), main.y());
+    QPoint beside(screenMath::saturatedAdd(main.x(), ClickLog::GapBesideMainWindow), main.y());
+    if (const QScreen *screen = mainWindow.screen()) {
+        // The same window manager frames both windows alike.
+        const QRect frame = mainWindow.frameGeometry();
+        const QMargins margins(main.left() - frame.left(), main.top() - frame.top(), frame.right() - main.right(),
+                               frame.bottom() - main.bottom());
+        beside = logPlace::besideMainWindow(main, log.size(), margins, screen->availableGeometry());
+    }
     log.setGeometry(screenMath::rectAt(beside, log.size()));
     // Window managers offer a minimise button the log does not ask for; a
     // log minimised there would stay an icon through show().
     log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
+    // Under Wayland a program cannot bring back a window the user minimised;
+    // one that is mapped afresh comes back.
+    if (!windowPlace::platformPlacesWindows() && log.isVisible())
+        log.hide();
+    // Keystrokes stay with the main window: window managers that hand the
+    // focus to every new window leave it alone.
+    log.setAttribute(Qt::WA_ShowWithoutActivating);
     log.show();
     bringToFront(mainWindow);
 }
