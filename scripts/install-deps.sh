@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libpulse-dev
   fonts-liberation2 fonts-urw-base35
   qt6ct
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool openbox fluxbox x11-utils
   weston qt6-wayland
   pulseaudio pulseaudio-utils
   poppler-utils

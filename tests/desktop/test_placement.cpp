@@ -51,6 +51,8 @@ class TestPlacement : public QObject
 private slots:
     // The 1280 x 1024 screen of the stage. The log's client area is
     // 215 x 534; beside the main window's right edge it stands at Left + 610.
+    // Run under openbox, and under fluxbox, which focuses every window that
+    // maps.
     void showLogKeepsTheLogOnTheScreen_data()
     {
         QTest::addColumn<QPoint>("main");
@@ -79,11 +81,12 @@ private slots:
         qInfo("main window at (%d, %d), log at (%d, %d), its frame from (%d, %d)", main.x(), main.y(),
               logPlace->client.x(), logPlace->client.y(), logPlace->frameTopLeft.x(), logPlace->frameTopLeft.y());
 
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // The screen less the window manager's panels.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(logPlace->client));
         QVERIFY(screen.contains(logPlace->frameTopLeft));
         QCOMPARE(logPlace->client.left(), logLeft);
-        if (logPlace->client.bottom() + 1 < screen.bottom() - 20)
+        if (main.y() + 534 + 20 < screen.bottom())
             QCOMPARE(logPlace->client.top(), main.y());
         else // pulled up just enough for its lower frame edge
             QVERIFY(logPlace->client.top() < main.y() && logPlace->client.bottom() >= screen.bottom() - 10);

@@ -2,6 +2,7 @@
 
 #include "core/screen_math.h"
 #include "ui/click_log/click_log_view.h"
+#include "ui/click_log/focus_return.h"
 #include "ui/click_log/log_place.h"
 #include "ui/main_window/window_place.h"
 #include "look/designed_look.h"
@@ -116,9 +117,10 @@ void showLogBeside(ClickLog &log, QWidget &mainWindow)
     // one that is mapped afresh comes back.
     if (!windowPlace::platformPlacesWindows() && log.isVisible())
         log.hide();
-    // Keystrokes stay with the main window: window managers that hand the
-    // focus to every new window leave it alone.
+    // Keystrokes stay with the main window, whatever the window manager
+    // does with a window that maps.
     log.setAttribute(Qt::WA_ShowWithoutActivating);
+    focusReturn::backToMainWindow(log, mainWindow);
     log.show();
     bringToFront(mainWindow);
 }
