@@ -125,19 +125,58 @@ game_ends() {
   [ "$saved" = "$loaded" ] || fail "after $1 the file holds: $(tr '\n' '|' <<<"$saved")"
 }
 
-# The pointer on the middle of a window's title bar, and a click there: the
-# compositor gives that window the keyboard.
+# A point on the main window's title bar, clear of its icon and buttons and
+# of the click log, which the compositor may have put over it.
 title_bar() {
-  local v
-  read -r -a v <<<"$(view "$1")"
-  echo $(((v[0] + v[2]) / 2)) $((v[1] + 15))
+  local v l x
+  read -r -a v <<<"$(view 'Tolvane Puzzle')"
+  read -r -a l <<<"$(view 'Click Log') 0 0 0 0"
+  for ((x = v[0] + 40; x <= v[2] - 90; x += 20)); do
+    if ((x < l[0] - 5 || x > l[2] + 5 || v[1] + 15 < l[1] || v[1] + 15 > l[3])); then
+      echo "$x" $((v[1] + 15))
+      return 0
+    fi
+  done
+  return 1
 }
-focus() { xdotool mousemove $(title_bar "$1") sleep 0.2 click 1 sleep 0.3; }
-# The menu bar has no mnemonic for Log: File, then right to the fifth menu.
-show_log() {
-  focus 'Tolvane Puzzle'
-  xdotool key alt+f sleep 0.5 key Right Right Right Right sleep 0.3 key Return
+# A click on the main window's title bar: the compositor raises it and gives
+# it the keys.
+focus_main() { xdotool mousemove $(title_bar) sleep 0.2 click 1 sleep 0.3; }
+# The menu popup that is open: "left top right bottom".
+popup() {
+  scene | awk '/role xdg_popup/ { found = 1; next }
+    found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
 }
+popup_shown() { [ -n "$(popup)" ]; }
+# choose MENU ITEM: by the pointer, as a person would (Alt and the
+# mnemonics now and then went astray under weston's X11 backend). MENU is
+# where the menu's title stands in the menu bar, in pixels from the main
+# window's left edge; ITEM is first or last in its popup.
+choose() {
+  local v p y
+  focus_main
+  read -r -a v <<<"$(view 'Tolvane Puzzle')"
+  xdotool mousemove $((v[0] + $1)) $((v[1] + 38)) sleep 0.2 click 1
+  wait_for 3 popup_shown || return 1
+  read -r -a p <<<"$(popup)"
+  if [ "$2" = first ]; then y=$((p[1] + 11)); else y=$((p[3] - 12)); fi
+  xdotool mousemove $((p[0] + 30)) "$y" sleep 0.2 click 1
+}
+# again MENU ITEM UNTIL...: chooses the item until UNTIL holds, three times
+# at most: a loaded machine may lose a click.
+again() {
+  local menu=$1 item=$2
+  shift 2
+  for _ in 1 2 3; do
+    choose "$menu" "$item" && wait_for 4 "$@" && return 0
+    xdotool key Escape Escape
+  done
+  return 1
+}
+# Log > Show Log ("Log" stands 201 pixels in); File > Quit ("File" 22).
+show_log() { again 201 first shown 'Click Log'; }
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+quit_by_menu() { again 22 last ended; }
 
 command -v weston >/dev/null 2>&1 || skip 'weston is not installed'
 
@@ -159,25 +198,22 @@ start_weston x11-backend.so tolvane-x11 --width=1024 --height=800 ||
   skip "weston cannot start here: $weston_failure"
 start_game
 sleep 1
-show_log
-wait_for 5 shown 'Click Log' || fail 'Show Log showed no click log'
+show_log || fail 'Show Log showed no click log'
 pass 'Show Log shows the click log'
 
 # Qt's own title bar: minimise is the third button from the right.
 read -r -a log <<<"$(view 'Click Log')"
 xdotool mousemove $((log[2] - 63)) $((log[1] + 15)) sleep 0.2 click 1
 wait_for 5 hidden 'Click Log' || fail "the log's minimise button did nothing"
-show_log
-wait_for 5 shown 'Click Log' || fail 'a minimised click log did not come back with Show Log'
+show_log || fail 'a minimised click log did not come back with Show Log'
 pass 'Show Log brings back a minimised click log'
 
 # Moved by its title bar, then Quit from the File menu.
 before=$(view 'Tolvane Puzzle')
-read -r x y <<<"$(title_bar 'Tolvane Puzzle')"
+read -r x y <<<"$(title_bar)"
 xdotool mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((x + 30)) $((y + 20)) \
   sleep 0.2 mousemove $((x + 60)) $((y + 40)) sleep 0.2 mouseup 1
 wait_for 3 eval '[ "$(view "Tolvane Puzzle")" != "$before" ]' || fail 'the main window could not be moved'
-focus 'Tolvane Puzzle'
-xdotool key alt+f sleep 0.5 key q
+quit_by_menu
 game_ends "the window was moved and File > Quit chosen"
 pass "the menu's Quit, after a move, keeps the stored Top and Left as loaded"
