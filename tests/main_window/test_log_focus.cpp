@@ -1,6 +1,7 @@
-// The keys stay with the main window when Show Log brings the log up: a
-// window manager that hands the focus to the log as it maps gets it taken
-// back, once, unless the user has reached the log first.
+// The keys stay with the main window when Show Log brings the log up: once
+// the log is on the screen, where a window manager may have handed it the
+// focus as it mapped, the main window takes the focus back. Any later
+// activation of the log is the user's and stands.
 
 #include "ui/click_log/focus_return.h"
 
@@ -13,17 +14,8 @@ class TestLogFocus : public QObject
     Q_OBJECT
 
 private slots:
-    void focusGoesBackToTheMainWindow_data()
+    void focusGoesBackOnceTheLogIsOnTheScreen()
     {
-        QTest::addColumn<bool>("userFirst"); // the user clicks the log before it is activated
-        QTest::addColumn<bool>("mainActive");
-        QTest::newRow("the window manager focuses the log") << false << true;
-        QTest::newRow("the user clicked the log") << true << false;
-    }
-    void focusGoesBackToTheMainWindow()
-    {
-        QFETCH(bool, userFirst);
-        QFETCH(bool, mainActive);
         QWidget mainWindow, log;
         mainWindow.setGeometry(20, 70, 300, 200);
         log.setGeometry(400, 70, 200, 200);
@@ -33,15 +25,15 @@ private slots:
 
         focusReturn::backToMainWindow(log, mainWindow);
         log.show();
-        if (userFirst)
-            QTest::mouseClick(&log, Qt::LeftButton);
-        log.activateWindow(); // what such a window manager does
-        QTest::qWait(100);
-        QCOMPARE(QApplication::activeWindow(), mainActive ? &mainWindow : &log);
+        QApplication::setActiveWindow(&log); // what such a window manager does as the log maps
+        QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
 
-        // The watch is over after one activation: the next one stands.
+        // The user's own choice, later: it stands.
+        QTest::qWait(100);
         log.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &log);
+        QTest::qWait(200);
+        QCOMPARE(QApplication::activeWindow(), &log);
     }
 };
 

@@ -110,17 +110,20 @@ void showLogBeside(ClickLog &log, QWidget &mainWindow)
         beside = logPlace::besideMainWindow(main, log.size(), margins, screen->availableGeometry());
     }
     log.setGeometry(screenMath::rectAt(beside, log.size()));
+    // Under Wayland a program cannot bring back a window the user minimised;
+    // one that is mapped afresh comes back.
+    const bool remap = !windowPlace::platformPlacesWindows() && log.isVisible();
+    const bool mapsAfresh = remap || !log.isVisible() || log.isMinimized();
     // Window managers offer a minimise button the log does not ask for; a
     // log minimised there would stay an icon through show().
     log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
-    // Under Wayland a program cannot bring back a window the user minimised;
-    // one that is mapped afresh comes back.
-    if (!windowPlace::platformPlacesWindows() && log.isVisible())
+    if (remap)
         log.hide();
     // Keystrokes stay with the main window, whatever the window manager
     // does with a window that maps.
     log.setAttribute(Qt::WA_ShowWithoutActivating);
-    focusReturn::backToMainWindow(log, mainWindow);
+    if (mapsAfresh)
+        focusReturn::backToMainWindow(log, mainWindow);
     log.show();
     bringToFront(mainWindow);
 }

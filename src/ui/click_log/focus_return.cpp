@@ -4,20 +4,20 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace focusReturn {
 
 namespace {
 
-// Watches the shown window until it is activated, the user reaches it, or
-// the time is up; whichever comes first ends the watch. No timer of its
-// own: the first event after the time is up ends it.
+// Watches the shown window until it is exposed or the time is up. No timer
+// of its own: the first event after the time is up ends the watch.
 class Watch : public QObject
 {
 public:
     static constexpr const char *Name = "focusReturnWatch";
 
-    Watch(QWidget &shown, QWidget &mainWindow) : QObject(&shown), m_mainWindow(&mainWindow)
+    Watch(QWindow &shown, QWidget &mainWindow) : QObject(&shown), m_mainWindow(&mainWindow)
     {
         setObjectName(QLatin1StringView(Name));
         m_since.start();
@@ -33,23 +33,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::WindowActivate:
-            if (!m_since.hasExpired(WithinMs) && m_mainWindow) {
+        if (m_since.hasExpired(WithinMs)) {
+            end(watched);
+        } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            if (m_mainWindow) {
                 m_mainWindow->show();
                 m_mainWindow->raise();
                 m_mainWindow->activateWindow();
             }
             end(watched);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            end(watched); // the user's own choice
-            break;
-        default:
-            if (m_since.hasExpired(WithinMs))
-                end(watched);
-            break;
         }
         return false;
     }
@@ -69,13 +61,17 @@ private:
 
 void backToMainWindow(QWidget &shown, QWidget &mainWindow)
 {
+    shown.winId(); // its window, which is what the window system exposes
+    QWindow *window = shown.windowHandle();
+    if (!window)
+        return;
     // Found by name: a class without its own meta-object is any QObject to
     // findChild.
-    const auto named = shown.findChildren<QObject *>(QLatin1StringView(Watch::Name), Qt::FindDirectChildrenOnly);
+    const auto named = window->findChildren<QObject *>(QLatin1StringView(Watch::Name), Qt::FindDirectChildrenOnly);
     if (Watch *watch = named.isEmpty() ? nullptr : dynamic_cast<Watch *>(named.first()))
         watch->restart(mainWindow);
     else
-        new Watch(shown, mainWindow);
+        new Watch(*window, mainWindow);
 }
 
 } // namespace focusReturn
