@@ -6,10 +6,11 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkgconf
-  qt6-base-dev libpulse-dev
+  qt6-base-dev qt6-base-private-dev libpulse-dev
   fonts-liberation2 fonts-urw-base35
   qt6ct
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool openbox fluxbox x11-utils
+  weston qt6-wayland
   pulseaudio pulseaudio-utils
   poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi

@@ -250,7 +250,10 @@ private slots:
         RunningApp r;
         moveClientTo(r.w(), {50, 60});
         r.item("LogShowLog")->trigger();
-        QCOMPARE(r.w().clickLog().geometry().topLeft(), QPoint(660, 60));
+        // The offscreen screen is 800 wide: no room beside either edge of the
+        // main window, so the log stands as far right as it fits, inside the
+        // platform's 2-pixel frame.
+        QCOMPARE(r.w().clickLog().geometry().topLeft(), QPoint(800 - 2 - 215, 60));
         QVERIFY(r.w().clickLog().isVisible());
 
         r.item("HelpShow")->trigger();

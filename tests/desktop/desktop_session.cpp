@@ -94,6 +94,8 @@ GameRun::GameRun(const QByteArray &preferences)
     const QRect content(m_contentOrigin, QSize(ContentWidth, ContentHeight));
     if (!QGuiApplication::primaryScreen()->geometry().contains(content))
         return; // partly off the screen: its picture cannot be read
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return; // the picture is read at scale 1 only
     while (!picture().showsStartPosition() && clock.elapsed() < 10000)
         QThread::msleep(50);
     if (!picture().showsStartPosition()) {

@@ -370,15 +370,19 @@ private slots:
         moveClientTo(o.w(), {100, 150});
         showLogBeside(log, o.w());
         QVERIFY(log.isVisible());
-        QCOMPARE(log.geometry().topLeft(), QPoint(710, 150));
+        // The whole log on the 800-wide offscreen screen (frame 2 pixels):
+        // as far right as fits, at the main window's top. On a wider screen
+        // it stands at the main window's left + 610.
+        const QPoint shown(800 - 2 - 215, 150);
+        QCOMPARE(log.geometry().topLeft(), shown);
         QCOMPARE(o.logRows(), (QStringList{"1:5", "2:6"}));
 
         log.HideLog->click();
         QVERIFY(!log.isVisible());
-        QCOMPARE(log.geometry().topLeft(), QPoint(710, -1000));
+        QCOMPARE(log.geometry().topLeft(), QPoint(shown.x(), -1000));
         o.press(7);
         showLogBeside(log, o.w());
-        QCOMPARE(log.geometry().topLeft(), QPoint(710, 150));
+        QCOMPARE(log.geometry().topLeft(), shown);
         QCOMPARE(o.logRows(), (QStringList{"1:5", "2:6", "3:7"}));
     }
 

@@ -7,6 +7,7 @@
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
+#include "ui/click_log/log_place.h"
 #include "ui/main_window/window_place.h"
 #include "core/screen_math.h"
 
@@ -86,6 +87,44 @@ private slots:
         QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, screens, {20, 70}), opened);
         // Without any screen to judge by, the stored place stands.
         QCOMPARE(windowPlace::openingPlace(stored, {600, 549}, {}, {20, 70}), stored);
+    }
+
+    // Show Log on a 1280 x 1024 screen at (0, 0), under a window manager
+    // whose frame is 1 pixel wide with a 20-pixel title bar; the log's client
+    // area is 215 x 534, the main window's 600 x 549.
+    void logStandsBesideOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("log");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("room on the right") << QPoint(100, 100) << screen << QPoint(710, 100);
+        QTest::newRow("right edge just fits") << QPoint(454, 100) << screen << QPoint(1064, 100);
+        QTest::newRow("one pixel too far: left") << QPoint(455, 100) << screen << QPoint(230, 100);
+        QTest::newRow("left 500") << QPoint(500, 100) << screen << QPoint(275, 100);
+        QTest::newRow("left 700") << QPoint(700, 100) << screen << QPoint(475, 100);
+        QTest::newRow("left edge just fits") << QPoint(226, 100) << QRect(0, 0, 1000, 1024) << QPoint(1, 100);
+        QTest::newRow("neither side: far right") << QPoint(200, 100) << QRect(0, 0, 1000, 1024) << QPoint(784, 100);
+        QTest::newRow("screen narrower than the log") << QPoint(0, 100) << QRect(0, 0, 200, 1024) << QPoint(1, 100);
+        QTest::newRow("main window partly off the right") << QPoint(1000, 100) << screen << QPoint(775, 100);
+        QTest::newRow("main window partly off the left") << QPoint(-300, 100) << screen << QPoint(310, 100);
+        QTest::newRow("low: pulled up") << QPoint(100, 700) << screen << QPoint(710, 489);
+        QTest::newRow("high: title bar on the screen") << QPoint(100, 5) << screen << QPoint(710, 20);
+        QTest::newRow("screen shorter than the log") << QPoint(100, 100) << QRect(0, 0, 1280, 400)
+                                                     << QPoint(710, 20);
+        QTest::newRow("second screen") << QPoint(1500, 100) << QRect(1280, 0, 1920, 1080) << QPoint(2110, 100);
+        QTest::newRow("second screen, near its right edge") << QPoint(2700, 100) << QRect(1280, 0, 1920, 1080)
+                                                            << QPoint(2475, 100);
+        QTest::newRow("largest") << QPoint(INT_MAX - 10, INT_MAX - 10) << screen << QPoint(1064, 489);
+        QTest::newRow("smallest") << QPoint(INT_MIN, INT_MIN) << screen << QPoint(1064, 20);
+    }
+    void logStandsBesideOnTheScreen()
+    {
+        QFETCH(QPoint, main);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, log);
+        const QRect mainWindow = screenMath::rectAt(main, {600, 549});
+        QCOMPARE(logPlace::besideMainWindow(mainWindow, {215, 534}, {1, 20, 1, 1}, screen), log);
     }
 
     // Stored places may be anything a 32-bit number holds: the log's place

@@ -1,5 +1,6 @@
 # Sourced by the scripts that start the program on a private desktop: an X
-# server (Xvfb), a window manager (openbox) and a sound server with a null
+# server (Xvfb), a window manager (openbox, or fluxbox where
+# TOLVANE_DESKTOP_WM=fluxbox) and a sound server with a null
 # sink, all in a private folder, and all stopped again by their own pids.
 #
 #   work=$(private_desktop_folder)
@@ -26,7 +27,10 @@ start_private_desktop() {
   export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_RUNTIME_DIR=$folder/runtime
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-  start_openbox "$folder" || return 1
+  case "${TOLVANE_DESKTOP_WM:-openbox}" in
+    fluxbox) start_fluxbox "$folder" || return 1 ;;
+    *) start_openbox "$folder" || return 1 ;;
+  esac
   start_pulse_null_sink "$folder" "$sink" || return 1
 }
 
@@ -79,6 +83,22 @@ start_openbox() {
   done
   echo "openbox did not start on $DISPLAY:" >&2
   cat "$folder/openbox.log" >&2
+  return 1
+}
+
+# start_fluxbox FOLDER: as start_openbox, with fluxbox, which hands the focus
+# to every window that maps. Its pid goes into openbox_pid all the same, so
+# stop_private_desktop stops it.
+start_fluxbox() {
+  local folder=$1
+  fluxbox >"$folder/fluxbox.log" 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "fluxbox did not start on $DISPLAY:" >&2
+  cat "$folder/fluxbox.log" >&2
   return 1
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/screen_math.h"
 #include "ui/click_log/click_log_view.h"
+#include "ui/click_log/focus_return.h"
+#include "ui/click_log/log_place.h"
+#include "ui/main_window/window_place.h"
 #include "look/designed_look.h"
 #include "ui/keyboard/button_keys.h"
 #include "ui/keyboard/focus_ring.h"
@@ -10,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -105,11 +109,29 @@ void ClickLog::showMainWindow()
 void showLogBeside(ClickLog &log, QWidget &mainWindow)
 {
     const QRect main = mainWindow.geometry();
-    const QPoint beside(screenMath::saturatedAdd(main.x(), ClickLog::GapBesideMainWindow), main.y());
+    QPoint beside(screenMath::saturatedAdd(main.x(), ClickLog::GapBesideMainWindow), main.y());
+    if (const QScreen *screen = mainWindow.screen()) {
+        // The same window manager frames both windows alike.
+        const QRect frame = mainWindow.frameGeometry();
+        const QMargins margins(main.left() - frame.left(), main.top() - frame.top(), frame.right() - main.right(),
+                               frame.bottom() - main.bottom());
+        beside = logPlace::besideMainWindow(main, log.size(), margins, screen->availableGeometry());
+    }
     log.setGeometry(screenMath::rectAt(beside, log.size()));
+    // Under Wayland a program cannot bring back a window the user minimised;
+    // one that is mapped afresh comes back.
+    const bool remap = !windowPlace::platformPlacesWindows() && log.isVisible();
+    const bool mapsAfresh = remap || !log.isVisible() || log.isMinimized();
     // Window managers offer a minimise button the log does not ask for; a
     // log minimised there would stay an icon through show().
     log.setWindowState(log.windowState() & ~Qt::WindowMinimized);
+    if (remap)
+        log.hide();
+    // Keystrokes stay with the main window, whatever the window manager
+    // does with a window that maps.
+    log.setAttribute(Qt::WA_ShowWithoutActivating);
+    if (mapsAfresh)
+        focusReturn::backToMainWindow(log, mainWindow);
     log.show();
     bringToFront(mainWindow);
 }

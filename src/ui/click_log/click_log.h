@@ -63,7 +63,8 @@ private:
     std::function<void()> m_print;
 };
 
-// Places the log beside the main window, at its top, and brings the main
-// window to the front again. Both places are those of the client areas, so
-// the two windows line up whatever frames the window manager draws.
+// Places the log beside the main window, at its top, the whole log on the
+// main window's screen, and brings the main window to the front again, with
+// the keyboard focus. Both places are those of the client areas, so the two
+// windows line up whatever frames the window manager draws.
 void showLogBeside(ClickLog &log, QWidget &mainWindow);

@@ -83,6 +83,13 @@ void IsometricCanvas::paintEvent(QPaintEvent *)
     const std::array<const cube::FaceArray *, 3> faces = {&m_model.ThisTop(), &m_model.ThisLeft(),
                                                           &m_model.ThisFront()};
     QPainter p(this);
+    // Unscaled, an aliased line of odd width covers whole pixels and stands
+    // the odd pixel right of and below its centre: the heavy outline at
+    // x = 127 covers 124 to 130, up to the canvas's edge at 131, where the
+    // right-hand stickers end. Scaled, the same line sits on its centre, and
+    // the stickers' last half pixel showed beside it. Shifting the lines by
+    // that half pixel draws the picture of scale 1 at every scale.
+    const QPointF lineShift = devicePixelRatioF() == 1.0 ? QPointF() : QPointF(0.5, 0.5);
     // Each outline takes the colour of the sticker painted before it (black
     // for the first), as the picture has always been drawn.
     QColor current = Qt::black;
@@ -90,13 +97,16 @@ void IsometricCanvas::paintEvent(QPaintEvent *)
         const auto &quad = isometric::Stickers[std::size_t(k)];
         p.setPen(current);
         p.setBrush(Qt::NoBrush);
+        p.translate(lineShift);
         p.drawPolygon(quad.data(), 4);
+        p.translate(-lineShift);
         current = QColor::fromRgb((*faces[std::size_t(k / 9)])[std::size_t(k % 9)]);
         p.setPen(Qt::NoPen);
         p.setBrush(current);
         p.drawPolygon(quad.data(), 4);
     }
     p.setPen(QPen(Qt::black, 7));
+    p.translate(lineShift);
     for (const auto &line : isometric::Lines)
         p.drawLine(line[0], line[1]);
 }

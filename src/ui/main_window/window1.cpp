@@ -7,6 +7,7 @@
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/move_keys.h"
 #include "ui/main_window/net_cell.h"
+#include "ui/main_window/screen_pixels.h"
 #include "ui/main_window/window_place.h"
 #include "ui/keyboard/button_keys.h"
 #include "ui/keyboard/focus_ring.h"
@@ -316,15 +317,25 @@ void Window1::refreshIsometric() { Canvas2->update(); }
 
 void Window1::Event_Open()
 {
-    // The stored place is the client area's, as Event_Moved remembers it; a
-    // frame position here would move the window by its title bar every run.
     layout()->activate();
-    const QPoint stored(m_settings.Window1Left, m_settings.Window1Top);
-    const QPoint firstRun(FirstRunLeft, FirstRunTop);
-    setGeometry(screenMath::rectAt(windowPlace::openingPlace(stored, size(), windowPlace::screenAreas(), firstRun),
-                                   size()));
+    if (windowPlace::platformPlacesWindows()) {
+        // The stored place is the client area's, as Event_Moved remembers
+        // it; a frame position here would move the window by its title bar
+        // every run. It counts device pixels, and so does the screen check.
+        const QPoint stored(m_settings.Window1Left, m_settings.Window1Top);
+        const QPoint firstRun(FirstRunLeft, FirstRunTop);
+        const QSize deviceSize = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        const QPoint place = windowPlace::openingPlace(stored, deviceSize, windowPlace::screenAreas(), firstRun);
+        setGeometry(screenMath::rectAt(screenPixels::toScaled(place), size()));
+        screenPixels::placeClient(*this, place);
+        // The place set is the place remembered, to the device pixel.
+        m_settings.Window1Left = place.x();
+        m_settings.Window1Top = place.y();
+    }
+    // Where the compositor places every window (Wayland), the stored place
+    // can be neither used nor learnt: it is kept as loaded, for the next
+    // session that can.
     m_opened = true;
-    Event_Moved();
 
     // The log collects rows out of sight until Show Log brings it beside us.
     ClickLog &log = clickLog();
@@ -365,14 +376,19 @@ QAction *Window1::menuItem(const QString &name) const
 
 void Window1::Event_Moved()
 {
-    if (!m_opened)
+    if (!m_opened || !windowPlace::platformPlacesWindows())
         return;
-    m_settings.Window1Top = geometry().y();
-    m_settings.Window1Left = geometry().x();
+    const QPoint place = screenPixels::clientPlace(*this);
+    m_settings.Window1Top = place.y();
+    m_settings.Window1Left = place.x();
 }
 
 void Window1::Event_Close()
 {
+    // At a scale factor two device pixels share one scaled place, and a move
+    // between them raises no moved event: the last pixel is read here.
+    if (screenPixels::isScaled(*this))
+        Event_Moved();
     // Clicks still waiting for their turn would move a cube nobody sees.
     m_game.dropWaitingCommands();
     if (m_onClose)

@@ -1,5 +1,7 @@
 #include "ui/main_window/window_place.h"
 
+#include "ui/main_window/screen_pixels.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,8 +33,14 @@ QList<QRect> screenAreas()
 {
     QList<QRect> areas;
     for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->geometry();
+        areas << screenPixels::deviceArea(*screen);
     return areas;
+}
+
+bool platformPlacesWindows()
+{
+    // "wayland", "wayland-egl", ...: every Wayland flavour of the platform.
+    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"), Qt::CaseInsensitive);
 }
 
 } // namespace windowPlace

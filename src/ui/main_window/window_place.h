@@ -17,7 +17,12 @@ namespace windowPlace {
 // no screens known there is nothing to judge by, and the stored place stands.
 QPoint openingPlace(QPoint stored, QSize size, const QList<QRect> &screens, QPoint firstRun);
 
-// The areas of the screens the application sees now.
+// The areas of the screens the application sees now, in device pixels.
 QList<QRect> screenAreas();
+
+// Whether this platform lets a program set and read its windows' positions.
+// A Wayland compositor places every window itself and tells the client
+// nothing: a window there reads (0, 0) wherever it stands.
+bool platformPlacesWindows();
 
 } // namespace windowPlace
