@@ -68,7 +68,8 @@ void App::start()
     });
     if (!m_printDialogs)
         m_printDialogs = std::make_unique<StandardPrintDialogs>(m_window.get());
-    m_window->clickLog().setPrintHandler([this] { PrintLog_Action(); });
+    m_window->clickLog().setPrintHandler([this] { runMenuCommand(&App::PrintLog_Action); });
+    connect(m_window.get(), &Window1::soundSettingApplied, this, &App::setSoundChecks);
 
     QWidget *owner = m_window.get();
     m_help = std::make_unique<SingleInstance<Help>>(owner);
@@ -94,23 +95,36 @@ void App::setKeyClick(std::unique_ptr<KeyClick> keyClick)
 void App::attachHandlers()
 {
     const std::pair<const char *, void (App::*)()> handlers[] = {
-        {"CheckforUpdateCheckNow", &App::_CheckforUpdateCheckNow_Action},
-        {"HelpShow", &App::_HelpShow_Action},
-        {"HelpAbout", &App::_HelpAbout_Action},
-        {"FilePrint", &App::_FilePrint_Action},
-        {"FilePageSetup", &App::_FilePageSetup_Action},
-        {"SoundSoundOn", &App::_SoundSoundOn_Action},
-        {"SoundSoundOff", &App::_SoundSoundOff_Action},
-        {"PatternsShowPatterns", &App::_PatternsShowPatterns_Action},
-        {"LinksShowLinks", &App::_LinksShowLinks_Action},
-        {"LogShowLog", &App::_LogShowLog_Action},
-        {"FilePrintPatterns", &App::_FilePrintPatterns_Action},
+        {"CheckforUpdateCheckNow", &App::CheckforUpdateCheckNow_Action},
+        {"HelpShow", &App::HelpShow_Action},
+        {"HelpAbout", &App::HelpAbout_Action},
+        {"FilePrint", &App::FilePrint_Action},
+        {"FilePageSetup", &App::FilePageSetup_Action},
+        {"SoundSoundOn", &App::SoundSoundOn_Action},
+        {"SoundSoundOff", &App::SoundSoundOff_Action},
+        {"PatternsShowPatterns", &App::PatternsShowPatterns_Action},
+        {"LinksShowLinks", &App::LinksShowLinks_Action},
+        {"LogShowLog", &App::LogShowLog_Action},
+        {"FilePrintPatterns", &App::FilePrintPatterns_Action},
     };
-    for (const auto &[name, handler] : handlers)
-        connect(menus::item(*m_menuBar, QLatin1StringView(name)), &QAction::triggered, this, handler);
+    for (const auto &[name, handler] : handlers) {
+        connect(menus::item(*m_menuBar, QLatin1StringView(name)), &QAction::triggered, this,
+                [this, handler = handler] { runMenuCommand(handler); });
+    }
 
     connect(menus::item(*m_menuBar, QStringLiteral("FileQuit")), &QAction::triggered, this, &App::quit);
     editCommands::attach(*m_menuBar);
+}
+
+// A menu command never lands inside a game command that waits for its key
+// click (a dialog or a print over a half-made move): it runs once that
+// command, and the clicks queued before it, have ended.
+void App::runMenuCommand(void (App::*handler)())
+{
+    if (m_window)
+        m_window->game().whenIdle([this, handler] { (this->*handler)(); });
+    else
+        (this->*handler)();
 }
 
 void App::quit()
@@ -119,12 +133,12 @@ void App::quit()
         m_window->close();
 }
 
-void App::_CheckforUpdateCheckNow_Action() { showSingle(*m_selfTest); }
-void App::_HelpShow_Action() { showSingle(*m_help); }
-void App::_HelpAbout_Action() { showSingle(*m_aboutBox); }
-void App::_PatternsShowPatterns_Action() { showSingle(*m_patterns); }
-void App::_LinksShowLinks_Action() { showSingle(*m_links); }
-void App::_LogShowLog_Action() { showLogBeside(m_window->clickLog(), *m_window); }
+void App::CheckforUpdateCheckNow_Action() { showSingle(*m_selfTest); }
+void App::HelpShow_Action() { showSingle(*m_help); }
+void App::HelpAbout_Action() { showSingle(*m_aboutBox); }
+void App::PatternsShowPatterns_Action() { showSingle(*m_patterns); }
+void App::LinksShowLinks_Action() { showSingle(*m_links); }
+void App::LogShowLog_Action() { showLogBeside(m_window->clickLog(), *m_window); }
 
 void App::setSoundChecks(bool on)
 {
@@ -132,29 +146,29 @@ void App::setSoundChecks(bool on)
     menus::item(*m_menuBar, QStringLiteral("SoundSoundOff"))->setChecked(!on);
 }
 
-void App::_SoundSoundOn_Action()
+void App::SoundSoundOn_Action()
 {
     m_settings.SoundFlag = true;
     m_settings.MySound = QStringLiteral("SoundOn");
     setSoundChecks(true);
 }
 
-void App::_SoundSoundOff_Action()
+void App::SoundSoundOff_Action()
 {
     m_settings.SoundFlag = false;
     m_settings.MySound = QStringLiteral("SoundOff");
     setSoundChecks(false);
 }
 
-void App::_FilePageSetup_Action() { PageSetupCommand(m_settings.PageSetup, *m_printDialogs); }
+void App::FilePageSetup_Action() { PageSetupCommand(m_settings.PageSetup, *m_printDialogs); }
 
-void App::_FilePrint_Action()
+void App::FilePrint_Action()
 {
     PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
                      [this] { return showSingle(*m_help).EditField1(); });
 }
 
-void App::_FilePrintPatterns_Action()
+void App::FilePrintPatterns_Action()
 {
     PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
                      [this] { return showSingle(*m_patterns).EditField1(); });

@@ -50,23 +50,24 @@ public:
     void Event_Open();
 
 public slots:
-    void _CheckforUpdateCheckNow_Action();
-    void _HelpShow_Action();
-    void _HelpAbout_Action();
-    void _FilePrint_Action();
-    void _FilePageSetup_Action();
-    void _SoundSoundOn_Action();
-    void _SoundSoundOff_Action();
-    void _PatternsShowPatterns_Action();
-    void _LinksShowLinks_Action();
-    void _LogShowLog_Action();
-    void _FilePrintPatterns_Action();
+    void CheckforUpdateCheckNow_Action();
+    void HelpShow_Action();
+    void HelpAbout_Action();
+    void FilePrint_Action();
+    void FilePageSetup_Action();
+    void SoundSoundOn_Action();
+    void SoundSoundOff_Action();
+    void PatternsShowPatterns_Action();
+    void LinksShowLinks_Action();
+    void LogShowLog_Action();
+    void FilePrintPatterns_Action();
 
     // Ends the program the one way there is: through the main window's close.
     void quit();
 
 private:
     void attachHandlers();
+    void runMenuCommand(void (App::*handler)());
     void setSoundChecks(bool on);
     void PrintLog_Action();
 

@@ -41,9 +41,8 @@ int main(int argc, char *argv[])
     // A desktop session that ends asks the program first.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, &App::quit);
     app.start();
-    // Only now is there a main window to close: a signal taken while the
-    // preferences were read (their reading lets events run) found none and
-    // was lost, and the program ran on. Before this point a signal simply
+    // Only now is there a main window to close: a signal taken before would
+    // find none and be lost, and the program would run on. Before this point a signal simply
     // ends the process, with nothing of this run to save; from here on it
     // waits in the pipe until the event loop below takes it.
     QuitSignals quitSignals([&app] { app.quit(); });

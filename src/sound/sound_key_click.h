@@ -20,10 +20,10 @@ public:
     // Loads on the first call.
     ClickSound *keyclick();
 
-    // Plays the click and waits, handling events, until it has been heard:
-    // for as long as the sound itself says, which is bounded by the click's
-    // own length. Returns at once when nothing can play.
-    void playAndWait() override;
+    // Starts the click and tells how long until it has been heard, as the
+    // sound itself says, which is bounded by the click's own length; zero
+    // when nothing can play.
+    std::chrono::milliseconds play() override;
 
     // True once loading has been tried, whatever came of it.
     bool loaded() const { return m_loaded; }

@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(r.item("FileQuit")->menuRole(), QAction::QuitRole);
         QCOMPARE(r.item("FilePrint")->shortcutContext(), Qt::ApplicationShortcut);
         // The main window's menu bar is this one.
-        QCOMPARE(r.w().menuItem(QStringLiteral("LogShowLog")), r.item("LogShowLog"));
+        QCOMPARE(r.w().menuBar(), &r.app->menuBar());
     }
 
     void soundCommands()

@@ -175,7 +175,7 @@ private slots:
         OpenWindow o;
         o.press({1, 12, 15, 20, 6});
         const QImage img = grabContent(o.w());
-        const cube::CubeState &s = o.w().model().state();
+        const cube::CubeState &s = o.w().cube();
         for (const BlockPlace &b : Blocks) {
             for (int r = 0; r < 3; ++r) {
                 for (int c = 0; c < 3; ++c) {
@@ -197,13 +197,27 @@ private slots:
         QCOMPARE(img.pixel(413 + 127, 28 + 70), qRgb(0, 0, 0));
     }
 
+    // Move 1 clicks before it publishes: a repaint in its click shows the
+    // cube as it was, though the cube has turned.
     void pictureKeepsItsSnapshot()
     {
         OpenWindow o;
-        o.w().model().apply(cube::moveByNumber(19)); // changed, not yet published
-        const QImage img = grabContent(o.w());
+        o.press(19);
+        ProbeKeyClick click;
+        o.w().setKeyClick(&click);
+        o.settings.SoundFlag = true;
+        QImage img;
+        click.whilePlaying = [&] { img = grabContent(o.w()); };
+        o.press(1);
+        QVERIFY(o.w().cube() != cube::applied(o.startPosition(), cube::moveByNumber(19).permutation));
         const QPoint front4 = centroid(isometric::Stickers[22]) + QPoint(413, 28);
-        QCOMPARE(img.pixel(front4), qRgb(255, 148, 0));
+        // Move 19 rolled the Front to the Top and the Bottom to the Front.
+        QCOMPARE(img.pixel(front4), qRgb(255, 255, 0));
+        const QPoint top0 = centroid(isometric::Stickers[0]) + QPoint(413, 28);
+        QCOMPARE(img.pixel(top0), qRgb(255, 148, 0));
+        // Once heard, the picture shows the move.
+        const cube::FaceArray front = o.w().cube().face(cube::Front);
+        QCOMPARE(grabContent(o.w()).pixel(centroid(isometric::Stickers[18]) + QPoint(413, 28)), front[0]);
     }
 
     void everyArrowIsDrawn()
@@ -235,7 +249,7 @@ private slots:
         for (QPoint p : {QPoint(270, 226), QPoint(109, 71), QPoint(271, 171), QPoint(470, 90)})
             QTest::mouseClick(handle, Qt::LeftButton, {}, p + offset);
         QVERIFY(o.logRows().isEmpty());
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().cube(), o.startPosition());
         // A click on a button through the window does move.
         QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(270, 193) + offset);
         QCOMPARE(o.logRows(), QStringList{"1:1"});

@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -106,7 +104,7 @@ QFont boldFont(int pixelSize = 0)
 } // namespace
 
 Window1::Window1(Settings &settings, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_game(*this)
+    : QMainWindow(parent), m_settings(settings), m_game(*this, settings)
 {
     setWindowTitle(QStringLiteral("Tolvane Puzzle"));
     // The layout fixes black text on the light window; a dark desktop
@@ -120,7 +118,6 @@ Window1::Window1(Settings &settings, QWidget *parent)
     m_content->setFixedSize(ContentWidth, ContentHeight);
     setCentralWidget(m_content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_message = [this](const QString &text) { QMessageBox::information(this, QString(), text); };
     buildControls();
 }
 
@@ -170,7 +167,7 @@ void Window1::buildControls()
         const QString says = QStringLiteral("Move %1: %2").arg(number).arg(QLatin1StringView(move.description));
         button->setAccessibleName(says);
         button->setToolTip(says);
-        connectCommand(button, Handlers[std::size_t(number - 1)]);
+        connect(button, &QPushButton::clicked, this, Handlers[std::size_t(number - 1)]);
         m_moveButtons[std::size_t(number - 1)] = button;
     };
     const auto label = [&](const LabelSpec &spec) {
@@ -256,7 +253,7 @@ void Window1::buildControls()
     moveButton(17);
     arrow(16);
 
-    Canvas2 = new IsometricCanvas(m_game.model(), w);
+    Canvas2 = new IsometricCanvas(w);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
     Canvas2->setGeometry(413, 28, 131, 150);
 
@@ -267,9 +264,9 @@ void Window1::buildControls()
     // Where the focus rests once a depth is chosen, so that is what it says.
     ComboBox2->setAccessibleName(QStringLiteral("Scramble steps chosen"));
 
-    connectCommand(Undo, &Window1::Undo_Action);
-    connectCommand(Reset, &Window1::Reset_Action);
-    connectCommand(Scramble, &Window1::Scramble_Action);
+    connect(Undo, &QPushButton::clicked, this, &Window1::Undo_Action);
+    connect(Reset, &QPushButton::clicked, this, &Window1::Reset_Action);
+    connect(Scramble, &QPushButton::clicked, this, &Window1::Scramble_Action);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
     // The focus leaves the depth box once a depth is chosen or typed in full.
     // Leaving it after every keystroke sent the second digit of "10"
@@ -277,14 +274,6 @@ void Window1::buildControls()
     const auto leaveDepthBox = [this] { ComboBox2->setFocus(Qt::OtherFocusReason); };
     connect(ComboBox1, &QComboBox::activated, this, leaveDepthBox);
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, leaveDepthBox);
-}
-
-// A button's command goes through the game, so that a click handled while
-// another command waits for its key click runs after that command, not in it.
-void Window1::connectCommand(QPushButton *button, void (Window1::*handler)())
-{
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { m_game.submit([this, handler] { (this->*handler)(); }); });
 }
 
 ClickLog &Window1::clickLog()
@@ -295,14 +284,6 @@ ClickLog &Window1::clickLog()
     }
     return *m_clickLog;
 }
-
-void Window1::setOvalFill(cube::Face face, int index, cube::Colour colour)
-{
-    const std::array<std::array<NetOval *, 9> *, 6> byFace = {&F, &L, &R, &T, &B, &Bk};
-    (*byFace[face])[std::size_t(index)]->setFillColor(QColor::fromRgb(colour));
-}
-
-void Window1::refreshIsometric() { Canvas2->update(); }
 
 void Window1::Event_Open()
 {
@@ -331,26 +312,14 @@ void Window1::Event_Open()
 
     ComboBox1->setEditText(m_settings.ScrambleLevel);
 
-    cube::Module1 &model = m_game.model();
-    model.Setup();
-    model.LineUp();
-    model.CopyColor();
+    m_game.open();
 }
 
 void Window1::applySoundSetting()
 {
     const bool on = m_settings.MySound.compare(QLatin1StringView("SoundOn"), Qt::CaseInsensitive) == 0;
     m_settings.SoundFlag = on;
-    if (QAction *item = menuItem(QStringLiteral("SoundSoundOn")))
-        item->setChecked(on);
-    if (QAction *item = menuItem(QStringLiteral("SoundSoundOff")))
-        item->setChecked(!on);
-}
-
-QAction *Window1::menuItem(const QString &name) const
-{
-    QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
-    return bar ? bar->findChild<QAction *>(name) : nullptr;
+    emit soundSettingApplied(on);
 }
 
 void Window1::Event_Moved()
