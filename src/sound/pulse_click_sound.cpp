@@ -1,6 +1,6 @@
 #include "sound/pulse_click_sound.h"
 
-#include <pulse/simple.h>
+#include "sound/pulse_library.h"
 
 #include <algorithm>
 #include <atomic>

@@ -20,6 +20,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +30,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from the start of `program` to its first flushed frame;
-// negative when it printed none within ten seconds.
-double timeToFirstPaint(const char *program, const std::string &configHome)
+struct Start
+{
+    double wall = -1; // ms from the start to the first flushed frame; negative: none within 10 s
+    double cpu = -1;  // ms of processor time the program had used by then (user and system)
+};
+
+Start timeToFirstPaint(const char *program, const std::string &configHome)
 {
     int err[2];
     if (pipe(err) != 0)
-        return -1;
+        return {};
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string entry(*e);
@@ -43,7 +48,7 @@ double timeToFirstPaint(const char *program, const std::string &configHome)
             && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
             env.push_back(entry);
     }
-    env.push_back("QT_LOGGING_RULES=qt.widgets.painting.debug=true");
+    env.push_back("QT_LOGGING_RULES=qt.widgets.painting=true");
     env.push_back("HOME=" + configHome);
     env.push_back("XDG_CONFIG_HOME=" + configHome);
     std::vector<char *> envp;
@@ -65,7 +70,7 @@ double timeToFirstPaint(const char *program, const std::string &configHome)
     close(err[1]);
     if (spawned != 0) {
         close(err[0]);
-        return -1;
+        return {};
     }
 
     double elapsed = -1;
@@ -85,10 +90,13 @@ double timeToFirstPaint(const char *program, const std::string &configHome)
         if (seen.find("Flushing") != std::string::npos)
             elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
+    // Stopped at once, the processor time it has used is that of its start.
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
     close(err[0]);
-    return elapsed;
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return {elapsed, elapsed < 0 ? -1 : ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double median(std::vector<double> values)
@@ -111,7 +119,7 @@ int main(int argc, char *argv[])
     if (!mkdtemp(folder))
         return 2;
 
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, programCpu, bareCpu;
     // One unmeasured start each fills the file cache.
     timeToFirstPaint(argv[1], folder);
     timeToFirstPaint(argv[2], folder);
@@ -119,24 +127,32 @@ int main(int argc, char *argv[])
         // Alternating which goes first spreads any drift in the machine's
         // load over both.
         const bool programFirst = round % 2 == 0;
-        const double a = timeToFirstPaint(programFirst ? argv[1] : argv[2], folder);
-        const double b = timeToFirstPaint(programFirst ? argv[2] : argv[1], folder);
-        const double p = programFirst ? a : b, w = programFirst ? b : a;
-        if (p < 0 || w < 0) {
-            std::fprintf(stderr, "round %d: no painted window within 10 s (program %.1f, bare %.1f)\n", round + 1, p, w);
+        const Start a = timeToFirstPaint(programFirst ? argv[1] : argv[2], folder);
+        const Start b = timeToFirstPaint(programFirst ? argv[2] : argv[1], folder);
+        const Start p = programFirst ? a : b, w = programFirst ? b : a;
+        if (p.wall < 0 || w.wall < 0) {
+            std::fprintf(stderr, "round %d: no painted window within 10 s (program %.1f, bare %.1f)\n", round + 1,
+                         p.wall, w.wall);
             return 1;
         }
-        program.push_back(p);
-        bare.push_back(w);
+        program.push_back(p.wall);
+        bare.push_back(w.wall);
+        programCpu.push_back(p.cpu);
+        bareCpu.push_back(w.cpu);
     }
     std::string rm = std::string("rm -rf ") + folder;
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", folder);
 
     const double mp = median(program), mb = median(bare);
+    const double cp = median(programCpu), cb = median(bareCpu);
     std::printf("start-up to the first painted window, median of %d alternating rounds:\n", rounds);
-    std::printf("  program      %7.1f ms (fastest %.1f)\n", mp, *std::min_element(program.begin(), program.end()));
-    std::printf("  bare window  %7.1f ms (fastest %.1f)\n", mb, *std::min_element(bare.begin(), bare.end()));
-    std::printf("  ratio        %7.2fx (goal <= 1.10x)\n", mp / mb);
+    std::printf("  program      %7.1f ms (fastest %5.1f), processor %6.1f ms\n", mp,
+                *std::min_element(program.begin(), program.end()), cp);
+    std::printf("  bare window  %7.1f ms (fastest %5.1f), processor %6.1f ms\n", mb,
+                *std::min_element(bare.begin(), bare.end()), cb);
+    // The processor time hardly depends on what else the machine does; the
+    // time on the clock does, on a busy one.
+    std::printf("  ratio        %7.2fx (goal <= 1.10x), processor %.2fx\n", mp / mb, cp / cb);
     return 0;
 }
