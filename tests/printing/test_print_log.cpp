@@ -1,6 +1,6 @@
 // Print Log, read back from the PDF it makes.
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
 
