@@ -107,9 +107,10 @@ void App::attachHandlers()
         {"LogShowLog", &App::LogShowLog_Action},
         {"FilePrintPatterns", &App::FilePrintPatterns_Action},
     };
-    for (const auto &[name, handler] : handlers) {
-        connect(menus::item(*m_menuBar, QLatin1StringView(name)), &QAction::triggered, this,
-                [this, handler = handler] { runMenuCommand(handler); });
+    for (const auto &entry : handlers) {
+        void (App::*const handler)() = entry.second;
+        connect(menus::item(*m_menuBar, QLatin1StringView(entry.first)), &QAction::triggered, this,
+                [this, handler] { runMenuCommand(handler); });
     }
 
     connect(menus::item(*m_menuBar, QStringLiteral("FileQuit")), &QAction::triggered, this, &App::quit);
