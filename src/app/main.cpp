@@ -1,31 +1,21 @@
 // Tolvane Puzzle: a 3x3x3 twisting cube to play with.
 
 #include "app/app.h"
+#include "app/application_icon.h"
 #include "core/app_version.h"
 #include "app/preferences.h"
 #include "app/quit_signals.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
-
-namespace {
-// The icon's sizes, compiled in from resources/icons, so every window carries
-// it whether the program runs from the build tree or an installed prefix.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvane Puzzle"));
     QApplication::setApplicationVersion(appVersion::ShortVersion());
+    // Every window carries the icon whether the program runs from the build
+    // tree or an installed prefix.
     QApplication::setWindowIcon(applicationIcon());
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tolvane.Puzzle"));
