@@ -176,7 +176,7 @@ void Window1::buildControls()
         l->setGeometry(spec.geometry);
         l->setFont(boldFont(spec.pixelSize));
         l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("color: black"));
+        look::setTextColour(*l, Qt::black);
         return l;
     };
     const auto pushButton = [&](const char *name, QRect geometry, const QString &caption = {}) {
@@ -205,7 +205,7 @@ void Window1::buildControls()
     QLabel *inside = label({"StaticText16", "(as seen from inside)", {68, 176, 140, 20}, false, 0});
     // A shade darker than the pure red (255, 0, 18) the layout was drawn
     // with, which reads at only 3.5 : 1 on the window's grey; this one 4.7 : 1.
-    inside->setStyleSheet(QStringLiteral("color: rgb(215, 0, 16)"));
+    look::setTextColour(*inside, QColor(215, 0, 16));
     Undo = pushButton("Undo", {60, 455, 20, 20});
     Undo->setAccessibleName(QStringLiteral("Undo Last Move"));
     label({"StaticText17", "Undo Last Move", {90, 455, 107, 20}, false, 0});
@@ -217,7 +217,10 @@ void Window1::buildControls()
     MyUndoSteps->setAlignment(Qt::AlignCenter);
     MyUndoSteps->setReadOnly(true);
     MyUndoSteps->setAccessibleName(QStringLiteral("Moves made"));
-    MyUndoSteps->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    QPalette counter = MyUndoSteps->palette();
+    counter.setColor(QPalette::Text, Qt::black);
+    counter.setColor(QPalette::Base, Qt::white);
+    MyUndoSteps->setPalette(counter);
     label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0})->setBuddy(MyUndoSteps);
 
     for (int i = 0; i <= 11; ++i)
