@@ -144,7 +144,7 @@ private slots:
         QVERIFY(user.buttons.isEmpty()); // the clicks were made during the wait
         QCOMPARE(o.logRows(), rows);
         QCOMPARE(o.counter(), counter);
-        QCOMPARE(o.w().MyUndo().depth(), counter.toInt());
+        QCOMPARE(int(o.w().MyUndo().depth()), counter.toInt());
 
         // The history undoes exactly what was done.
         user.click.whilePlaying = {};

@@ -79,7 +79,7 @@ private slots:
         bool checked = false;
         click.whilePlaying = [&] {
             checked = true;
-            QCOMPARE(o.w().MyUndo().depth(), 0);
+            QCOMPARE(int(o.w().MyUndo().depth()), 0);
             QCOMPARE(o.counter(), QStringLiteral("0"));
             QCOMPARE(o.w().clickLog().rows().rowCount(), 0);
             QCOMPARE(o.w().cube(), expected); // already permuted
@@ -184,7 +184,7 @@ private slots:
         o.w().Scramble->click();
 
         QCOMPARE(o.counter(), QString::number(moves));
-        QCOMPARE(o.w().MyUndo().depth(), moves);
+        QCOMPARE(int(o.w().MyUndo().depth()), moves);
         const QStringList rows = o.logRows();
         QCOMPARE(rows.size(), moves);
         QSet<QString> distinct;
@@ -299,7 +299,7 @@ private slots:
         o.w().clickLog().ClearLog->click();
         QVERIFY(o.logRows().isEmpty());
         QCOMPARE(o.counter(), QStringLiteral("2"));
-        QCOMPARE(o.w().MyUndo().depth(), 2);
+        QCOMPARE(int(o.w().MyUndo().depth()), 2);
         o.press(4);
         QCOMPARE(o.logRows(), QStringList{"1:4"});
         QCOMPARE(o.counter(), QStringLiteral("3"));
