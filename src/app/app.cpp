@@ -5,10 +5,9 @@
 #include "app/menu_bar.h"
 #include "app/preferences.h"
 #include "ui/click_log/click_log.h"
-#include "printing/page_setup_command.h"
+#include "core/module_loader.h"
 #include "printing/print_dialogs.h"
-#include "printing/print_log_command.h"
-#include "printing/print_text_command.h"
+#include "printing/printing_entry.h"
 #include "ui/info/about_box.h"
 #include "ui/info/help_window.h"
 #include "ui/info/links_window.h"
@@ -66,8 +65,6 @@ void App::start()
         prefModule::savePrefs(m_settings, m_prefsPath);
         QCoreApplication::exit(0);
     });
-    if (!m_printDialogs)
-        m_printDialogs = std::make_unique<StandardPrintDialogs>(m_window.get());
     m_window->clickLog().setPrintHandler([this] { runMenuCommand(&App::PrintLog_Action); });
     connect(m_window.get(), &Window1::soundSettingApplied, this, &App::setSoundChecks);
 
@@ -84,6 +81,20 @@ void App::start()
 void App::Event_Open() { prefModule::loadPrefs(m_settings, m_prefsPath); }
 
 void App::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs) { m_printDialogs = std::move(dialogs); }
+
+void App::setPrinting(const PrintingEntry *printing) { m_printing = printing; }
+
+// Printing, with Qt's print support, comes from its module the first time
+// something is printed; a start without printing never loads it.
+const PrintingEntry *App::printing()
+{
+    if (!m_printing) {
+        using Entry = const PrintingEntry *(*)();
+        if (const auto entry = reinterpret_cast<Entry>(modules::resolve(build::PrintingModule, "tolvanePrinting")))
+            m_printing = entry();
+    }
+    return m_printing;
+}
 
 void App::setKeyClick(std::unique_ptr<KeyClick> keyClick)
 {
@@ -161,21 +172,28 @@ void App::SoundSoundOff_Action()
     setSoundChecks(false);
 }
 
-void App::FilePageSetup_Action() { PageSetupCommand(m_settings.PageSetup, *m_printDialogs); }
+void App::FilePageSetup_Action()
+{
+    if (const PrintingEntry *p = printing())
+        p->pageSetup(m_settings.PageSetup, m_printDialogs.get(), m_window.get());
+}
 
 void App::FilePrint_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
+    if (const PrintingEntry *p = printing())
+        p->printText(m_settings.PageSetup, m_printDialogs.get(), m_window.get(),
                      [this] { return showSingle(*m_help).EditField1(); });
 }
 
 void App::FilePrintPatterns_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs,
+    if (const PrintingEntry *p = printing())
+        p->printText(m_settings.PageSetup, m_printDialogs.get(), m_window.get(),
                      [this] { return showSingle(*m_patterns).EditField1(); });
 }
 
 void App::PrintLog_Action()
 {
-    PrintLogCommand(m_settings.PageSetup, *m_printDialogs, m_window->clickLog().rows());
+    if (const PrintingEntry *p = printing())
+        p->printLog(m_settings.PageSetup, m_printDialogs.get(), m_window.get(), m_window->clickLog().rows());
 }

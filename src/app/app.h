@@ -19,6 +19,7 @@ class Help;
 class Links;
 class Patterns;
 class PrintDialogs;
+struct PrintingEntry;
 class QMenuBar;
 class Window1;
 class selfTest;
@@ -34,8 +35,11 @@ public:
     // Menu bar and handlers, preferences, then the main window and its open.
     void start();
 
-    // Tests print without dialogs and click without sound.
+    // Tests print without dialogs and click without sound. Without dialogs
+    // of its own the program shows the standard ones.
     void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
+    // The print commands to use instead of the printing module's.
+    void setPrinting(const PrintingEntry *printing);
     void setKeyClick(std::unique_ptr<KeyClick> keyClick);
 
     Settings &settings() { return m_settings; }
@@ -70,6 +74,7 @@ private:
     void runMenuCommand(void (App::*handler)());
     void setSoundChecks(bool on);
     void PrintLog_Action();
+    const PrintingEntry *printing();
 
     QString m_prefsPath;
     Settings m_settings;
@@ -77,6 +82,7 @@ private:
     QPointer<QMenuBar> m_menuBar;
     std::unique_ptr<KeyClick> m_keyClick;
     std::unique_ptr<PrintDialogs> m_printDialogs;
+    const PrintingEntry *m_printing = nullptr;
     std::unique_ptr<Window1> m_window;
     std::unique_ptr<SingleInstance<Help>> m_help;
     std::unique_ptr<SingleInstance<Patterns>> m_patterns;

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/quit_signals.h"
 #include "printing/print_dialogs.h"
+#include "printing/printing_entry.h"
 #include "ui/info/about_box.h"
 #include "ui/info/help_window.h"
 #include "ui/info/links_window.h"
@@ -54,6 +55,9 @@ struct RunningApp
         if (fileText)
             writeAll(path, *fileText);
         app = std::make_unique<App>(path);
+        // The print commands themselves: the module is found beside the
+        // program, not beside a test.
+        app->setPrinting(&printingEntry());
         auto probe = std::make_unique<ProbeKeyClick>();
         click = probe.get();
         app->setKeyClick(std::move(probe));
