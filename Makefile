@@ -36,10 +36,14 @@ test-clang:
 	ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  scripts/run-tests.sh $(CLANG_DIR)
 
-# `MOVES=1000000 make bench` sets the number of moves.
+# `MOVES=1000000 make bench` sets the number of moves, ROUNDS the start-up
+# rounds (at least 10).
 MOVES ?= 100000
+ROUNDS ?= 10
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_moves $(MOVES)
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/bench/bench_startup $(BUILD_DIR)/tolvane-puzzle \
+	  $(BUILD_DIR)/tests/bench/bench_bare_window $(ROUNDS)
 
 # The Debian package, built from build/ with CPack: build/tolvane-puzzle_<version>_<arch>.deb.
 package: build

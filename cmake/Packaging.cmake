@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOLVANE_HOME_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fixed layouts are drawn for Arial's metrics; without a metric-compatible
-# face the captions clip. No library names it, so shlibdeps cannot.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# face the captions clip. No library names it, so shlibdeps cannot. Nor can it
+# see the audio client, which the key click opens on first use.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libpulse0")
 
 include(CPack)

@@ -5,10 +5,9 @@
 #include "app/menu_bar.h"
 #include "app/preferences.h"
 #include "ui/click_log/click_log.h"
-#include "printing/page_setup_command.h"
+#include "core/module_loader.h"
 #include "printing/print_dialogs.h"
-#include "printing/print_log_command.h"
-#include "printing/print_text_command.h"
+#include "printing/printing_entry.h"
 #include "ui/info/about_box.h"
 #include "ui/info/help_window.h"
 #include "ui/info/links_window.h"
@@ -67,9 +66,8 @@ void App::start()
         prefModule::savePrefs(m_settings, m_prefsPath);
         QCoreApplication::exit(0);
     });
-    if (!m_printDialogs)
-        m_printDialogs = std::make_unique<StandardPrintDialogs>(m_window.get());
-    m_window->clickLog().setPrintHandler([this] { PrintLog_Action(); });
+    m_window->clickLog().setPrintHandler([this] { runMenuCommand(&App::PrintLog_Action); });
+    connect(m_window.get(), &Window1::soundSettingApplied, this, &App::setSoundChecks);
 
     // The menus open from the keyboard in every window, not only in the one
     // that holds the bar.
@@ -99,6 +97,20 @@ void App::Event_Open() { prefModule::loadPrefs(m_settings, m_prefsPath); }
 
 void App::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs) { m_printDialogs = std::move(dialogs); }
 
+void App::setPrinting(const PrintingEntry *printing) { m_printing = printing; }
+
+// Printing, with Qt's print support, comes from its module the first time
+// something is printed; a start without printing never loads it.
+const PrintingEntry *App::printing()
+{
+    if (!m_printing) {
+        using Entry = const PrintingEntry *(*)();
+        if (const auto entry = reinterpret_cast<Entry>(modules::resolve(build::PrintingModule, "tolvanePrinting")))
+            m_printing = entry();
+    }
+    return m_printing;
+}
+
 void App::setKeyClick(std::unique_ptr<KeyClick> keyClick)
 {
     m_keyClick = std::move(keyClick);
@@ -109,23 +121,37 @@ void App::setKeyClick(std::unique_ptr<KeyClick> keyClick)
 void App::attachHandlers()
 {
     const std::pair<const char *, void (App::*)()> handlers[] = {
-        {"CheckforUpdateCheckNow", &App::_CheckforUpdateCheckNow_Action},
-        {"HelpShow", &App::_HelpShow_Action},
-        {"HelpAbout", &App::_HelpAbout_Action},
-        {"FilePrint", &App::_FilePrint_Action},
-        {"FilePageSetup", &App::_FilePageSetup_Action},
-        {"SoundSoundOn", &App::_SoundSoundOn_Action},
-        {"SoundSoundOff", &App::_SoundSoundOff_Action},
-        {"PatternsShowPatterns", &App::_PatternsShowPatterns_Action},
-        {"LinksShowLinks", &App::_LinksShowLinks_Action},
-        {"LogShowLog", &App::_LogShowLog_Action},
-        {"FilePrintPatterns", &App::_FilePrintPatterns_Action},
+        {"CheckforUpdateCheckNow", &App::CheckforUpdateCheckNow_Action},
+        {"HelpShow", &App::HelpShow_Action},
+        {"HelpAbout", &App::HelpAbout_Action},
+        {"FilePrint", &App::FilePrint_Action},
+        {"FilePageSetup", &App::FilePageSetup_Action},
+        {"SoundSoundOn", &App::SoundSoundOn_Action},
+        {"SoundSoundOff", &App::SoundSoundOff_Action},
+        {"PatternsShowPatterns", &App::PatternsShowPatterns_Action},
+        {"LinksShowLinks", &App::LinksShowLinks_Action},
+        {"LogShowLog", &App::LogShowLog_Action},
+        {"FilePrintPatterns", &App::FilePrintPatterns_Action},
     };
-    for (const auto &[name, handler] : handlers)
-        connect(menus::item(*m_menuBar, QLatin1StringView(name)), &QAction::triggered, this, handler);
+    for (const auto &entry : handlers) {
+        void (App::*const handler)() = entry.second;
+        connect(menus::item(*m_menuBar, QLatin1StringView(entry.first)), &QAction::triggered, this,
+                [this, handler] { runMenuCommand(handler); });
+    }
 
     connect(menus::item(*m_menuBar, QStringLiteral("FileQuit")), &QAction::triggered, this, &App::quit);
     editCommands::attach(*m_menuBar);
+}
+
+// A menu command never lands inside a game command that waits for its key
+// click (a dialog or a print over a half-made move): it runs once that
+// command, and the clicks queued before it, have ended.
+void App::runMenuCommand(void (App::*handler)())
+{
+    if (m_window)
+        m_window->game().whenIdle([this, handler] { (this->*handler)(); });
+    else
+        (this->*handler)();
 }
 
 void App::quit()
@@ -134,12 +160,12 @@ void App::quit()
         m_window->close();
 }
 
-void App::_CheckforUpdateCheckNow_Action() { showSingle(*m_selfTest); }
-void App::_HelpShow_Action() { showSingle(*m_help); }
-void App::_HelpAbout_Action() { showSingle(*m_aboutBox); }
-void App::_PatternsShowPatterns_Action() { showSingle(*m_patterns); }
-void App::_LinksShowLinks_Action() { showSingle(*m_links); }
-void App::_LogShowLog_Action() { showLogBeside(m_window->clickLog(), *m_window); }
+void App::CheckforUpdateCheckNow_Action() { showSingle(*m_selfTest); }
+void App::HelpShow_Action() { showSingle(*m_help); }
+void App::HelpAbout_Action() { showSingle(*m_aboutBox); }
+void App::PatternsShowPatterns_Action() { showSingle(*m_patterns); }
+void App::LinksShowLinks_Action() { showSingle(*m_links); }
+void App::LogShowLog_Action() { showLogBeside(m_window->clickLog(), *m_window); }
 
 void App::setSoundChecks(bool on)
 {
@@ -147,7 +173,7 @@ void App::setSoundChecks(bool on)
     menus::item(*m_menuBar, QStringLiteral("SoundSoundOff"))->setChecked(!on);
 }
 
-void App::_SoundSoundOn_Action()
+void App::SoundSoundOn_Action()
 {
     m_settings.SoundFlag = true;
     m_settings.MySound = QStringLiteral("SoundOn");
@@ -158,28 +184,35 @@ void App::_SoundSoundOn_Action()
         m_keyClick->soundTurnedOn();
 }
 
-void App::_SoundSoundOff_Action()
+void App::SoundSoundOff_Action()
 {
     m_settings.SoundFlag = false;
     m_settings.MySound = QStringLiteral("SoundOff");
     setSoundChecks(false);
 }
 
-void App::_FilePageSetup_Action() { PageSetupCommand(m_settings.PageSetup, *m_printDialogs); }
-
-void App::_FilePrint_Action()
+void App::FilePageSetup_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs, QStringLiteral("Help"),
+    if (const PrintingEntry *p = printing())
+        p->pageSetup(m_settings.PageSetup, m_printDialogs.get(), m_window.get());
+}
+
+void App::FilePrint_Action()
+{
+    if (const PrintingEntry *p = printing())
+        p->printText(m_settings.PageSetup, m_printDialogs.get(), m_window.get(), QStringLiteral("Help"),
                      [this] { return showSingle(*m_help).EditField1(); });
 }
 
-void App::_FilePrintPatterns_Action()
+void App::FilePrintPatterns_Action()
 {
-    PrintTextCommand(m_settings.PageSetup, *m_printDialogs, QStringLiteral("Patterns"),
+    if (const PrintingEntry *p = printing())
+        p->printText(m_settings.PageSetup, m_printDialogs.get(), m_window.get(), QStringLiteral("Patterns"),
                      [this] { return showSingle(*m_patterns).EditField1(); });
 }
 
 void App::PrintLog_Action()
 {
-    PrintLogCommand(m_settings.PageSetup, *m_printDialogs, m_window->clickLog().rows());
+    if (const PrintingEntry *p = printing())
+        p->printLog(m_settings.PageSetup, m_printDialogs.get(), m_window.get(), m_window->clickLog().rows());
 }

@@ -19,6 +19,7 @@ class Help;
 class Links;
 class Patterns;
 class PrintDialogs;
+struct PrintingEntry;
 class QMenuBar;
 class Window1;
 class selfTest;
@@ -34,8 +35,11 @@ public:
     // Menu bar and handlers, preferences, then the main window and its open.
     void start();
 
-    // Tests print without dialogs and click without sound.
+    // Tests print without dialogs and click without sound. Without dialogs
+    // of its own the program shows the standard ones.
     void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
+    // The print commands to use instead of the printing module's.
+    void setPrinting(const PrintingEntry *printing);
     void setKeyClick(std::unique_ptr<KeyClick> keyClick);
 
     Settings &settings() { return m_settings; }
@@ -50,17 +54,17 @@ public:
     void Event_Open();
 
 public slots:
-    void _CheckforUpdateCheckNow_Action();
-    void _HelpShow_Action();
-    void _HelpAbout_Action();
-    void _FilePrint_Action();
-    void _FilePageSetup_Action();
-    void _SoundSoundOn_Action();
-    void _SoundSoundOff_Action();
-    void _PatternsShowPatterns_Action();
-    void _LinksShowLinks_Action();
-    void _LogShowLog_Action();
-    void _FilePrintPatterns_Action();
+    void CheckforUpdateCheckNow_Action();
+    void HelpShow_Action();
+    void HelpAbout_Action();
+    void FilePrint_Action();
+    void FilePageSetup_Action();
+    void SoundSoundOn_Action();
+    void SoundSoundOff_Action();
+    void PatternsShowPatterns_Action();
+    void LinksShowLinks_Action();
+    void LogShowLog_Action();
+    void FilePrintPatterns_Action();
 
     // Ends the program the one way there is: through the main window's close.
     void quit();
@@ -70,8 +74,10 @@ private:
     // Builds a window whose menu keys open the menu bar's menus.
     template <class W>
     std::function<W *(QWidget *)> withMenuKeys();
+    void runMenuCommand(void (App::*handler)());
     void setSoundChecks(bool on);
     void PrintLog_Action();
+    const PrintingEntry *printing();
 
     QString m_prefsPath;
     Settings m_settings;
@@ -79,6 +85,7 @@ private:
     QPointer<QMenuBar> m_menuBar;
     std::unique_ptr<KeyClick> m_keyClick;
     std::unique_ptr<PrintDialogs> m_printDialogs;
+    const PrintingEntry *m_printing = nullptr;
     std::unique_ptr<Window1> m_window;
     std::unique_ptr<SingleInstance<Help>> m_help;
     std::unique_ptr<SingleInstance<Patterns>> m_patterns;

@@ -4,7 +4,6 @@
 #include "core/text_number.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,18 +17,6 @@ namespace prefModule {
 namespace {
 
 const QLatin1StringView FileName("tolvanepuzzle.txt");
-
-// Loading runs while the application is already open; let it breathe between
-// lines. Without an application object there is nothing to process.
-void yieldToEvents()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
-
-// The save looks into leftover files from inside the main window's close,
-// where no other event may run.
-enum class Yield { ToEvents, No };
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -53,7 +40,7 @@ bool isKey(const QString &name, QLatin1StringView key)
     return name.compare(key, Qt::CaseInsensitive) == 0;
 }
 
-void parseDirectives(QByteArray data, QList<directiveClass> &gDirectives, Yield yield)
+void parseDirectives(QByteArray data, QList<directiveClass> &gDirectives)
 {
     // Past the cap, the line the cap cuts is dropped unread.
     if (data.size() > MaxBytes) {
@@ -75,12 +62,10 @@ void parseDirectives(QByteArray data, QList<directiveClass> &gDirectives, Yield 
             if (space >= 0)
                 gDirectives.append({line.mid(1, space - 1).toLower(), line.mid(space + 1)});
         }
-        if (yield == Yield::ToEvents)
-            yieldToEvents();
     }
 }
 
-void applyTo(Settings &settings, const QList<directiveClass> &gDirectives, Yield yield)
+void applyTo(Settings &settings, const QList<directiveClass> &gDirectives)
 {
     for (qsizetype i = 1; i < gDirectives.size(); ++i) {
         const directiveClass &d = gDirectives[i];
@@ -92,8 +77,6 @@ void applyTo(Settings &settings, const QList<directiveClass> &gDirectives, Yield
             settings.MySound = d.text;
         else if (isKey(d.name, QLatin1StringView("ScrambleLevel")))
             settings.ScrambleLevel = d.text;
-        if (yield == Yield::ToEvents)
-            yieldToEvents();
     }
 }
 
@@ -102,9 +85,9 @@ void applyTo(Settings &settings, const QList<directiveClass> &gDirectives, Yield
 bool isPrefsText(const QByteArray &bytes)
 {
     QList<directiveClass> directives(1);
-    parseDirectives(bytes, directives, Yield::No);
+    parseDirectives(bytes, directives);
     Settings settings;
-    applyTo(settings, directives, Yield::No);
+    applyTo(settings, directives);
     return bytes == prefsText(settings);
 }
 
@@ -135,7 +118,9 @@ bool extractDirectives(const QString &path, QList<directiveClass> &gDirectives)
 
 void readDirectives(const QByteArray &data, QList<directiveClass> &gDirectives)
 {
-    parseDirectives(data, gDirectives, Yield::ToEvents);
+    // At most a few kilobytes, read before the main window exists: nothing
+    // waits on events meanwhile.
+    parseDirectives(data, gDirectives);
 }
 
 void loadPrefs(Settings &settings, const QString &path)
@@ -154,7 +139,7 @@ void loadPrefs(Settings &settings, const QString &path)
 
 void applyDirectives(Settings &settings, const QList<directiveClass> &gDirectives)
 {
-    applyTo(settings, gDirectives, Yield::ToEvents);
+    applyTo(settings, gDirectives);
 }
 
 QByteArray prefsText(const Settings &settings)

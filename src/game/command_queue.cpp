@@ -4,31 +4,40 @@
 
 void CommandQueue::submit(Command command)
 {
-    if (std::exchange(m_pressFromCommand, false)) {
-        command();
-        return;
-    }
-    if (m_running) {
-        m_waiting.push_back(std::move(command));
-        return;
-    }
-
-    m_running = true;
-    command();
-    // Commands queued while this one ran, and those they queue in turn, run
-    // here one after another, never inside each other.
-    while (!m_waiting.empty()) {
-        Command next = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        next();
-    }
-    m_running = false;
+    m_waiting.push_back(std::move(command));
+    runWaiting();
 }
 
-void CommandQueue::pressFromCommand(const std::function<void()> &press)
+void CommandQueue::submitNow(std::function<void()> command)
 {
-    m_pressFromCommand = true;
-    press();
-    // A press that raised nothing must not hand its pass to the next click.
-    m_pressFromCommand = false;
+    submit([command = std::move(command)](const Done &done) {
+        command();
+        done();
+    });
+}
+
+// Commands that end at once run one after another in this loop, not inside
+// each other's `done`, so a long burst does not deepen the stack.
+void CommandQueue::runWaiting()
+{
+    if (m_draining)
+        return;
+    m_draining = true;
+    while (!m_running && !m_waiting.empty()) {
+        Command next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_running = true;
+        const unsigned long long number = ++m_started;
+        next([this, number] { finish(number); });
+    }
+    m_draining = false;
+}
+
+void CommandQueue::finish(unsigned long long command)
+{
+    // A `done` called twice, or one of a command long ended, ends nothing.
+    if (!m_running || command != m_started)
+        return;
+    m_running = false;
+    runWaiting();
 }

@@ -1,11 +1,10 @@
 #pragma once
-// One game command at a time. A command (a move, Undo, Reset, Scramble) may
-// wait for its key click, and the GUI keeps running meanwhile; a click the
-// user makes in that wait must not run inside it, where it would land between
-// a move's permutation and its undo entry. Such a command waits its turn here
-// and runs once the running one has ended, in the order the user gave them.
-// The presses a running command makes itself (Undo's move, Scramble's Reset
-// and moves) are part of it and run at once.
+// One game command at a time, first in, first out. A command (a move, Undo,
+// Reset, Scramble, or a menu command that must not land inside one) may wait
+// for its key click; it then ends later, from a timer, by calling the `done`
+// it was given, and only then does the next command start. A click the user
+// makes meanwhile waits here, in the order the user gave it, and never runs
+// between a move's permutation and its undo entry.
 
 #include <cstddef>
 #include <deque>
@@ -14,24 +13,27 @@
 class CommandQueue
 {
 public:
-    using Command = std::function<void()>;
+    using Done = std::function<void()>;
+    // A command gets the `done` to call once it has ended, at once or later.
+    using Command = std::function<void(Done done)>;
 
-    // Runs the command now when no command runs, or when the running command
-    // made this request itself through pressFromCommand(); otherwise queues
-    // it. Whoever starts a command also runs every command queued meanwhile.
+    // Appends the command; it starts now when no command runs.
     void submit(Command command);
-
-    // Runs `press`, treating the first submit() it makes as part of the
-    // running command.
-    void pressFromCommand(const std::function<void()> &press);
+    // A command that ends when it returns.
+    void submitNow(std::function<void()> command);
 
     bool isRunning() const { return m_running; }
     std::size_t waiting() const { return m_waiting.size(); }
-    // Forgets the commands that wait, as when the program is closing.
+    // Forgets the commands that wait, as when the program is closing. The
+    // running one still ends.
     void dropWaiting() { m_waiting.clear(); }
 
 private:
+    void runWaiting();
+    void finish(unsigned long long command);
+
     std::deque<Command> m_waiting;
     bool m_running = false;
-    bool m_pressFromCommand = false;
+    bool m_draining = false;
+    unsigned long long m_started = 0; // the running command's number
 };

@@ -2,102 +2,125 @@
 
 #include "game/scramble.h"
 
-#include <QCoreApplication>
+Game::Game(GameView &view, const Settings &settings) : m_view(view), m_settings(settings) {}
 
-Game::Game(GameView &view) : m_view(view), m_model(&view) {}
+void Game::open()
+{
+    m_cube = cube::startPosition();
+    RefreshAll();
+    CopyColor();
+}
 
-// Every move runs these steps in this order, whoever pressed its button: a
-// click, Undo or Scramble.
 void Game::move(int number)
 {
-    const cube::Move &move = cube::moveByNumber(number);
-
-    m_model.apply(move);
-    // Move 1 has always clicked before the views change; the others after.
-    if (number == 1)
-        m_view.playKeyClick();
-    m_model.CopyColor();
-    m_model.RefreshAll();
-    if (number != 1)
-        m_view.playKeyClick();
-
-    m_undo.insertAtTop(QLatin1StringView(move.inverseName));
-    m_view.showCounter(m_undo.depth());
-
-    m_logRows.appendMove(number);
-
-    m_view.takeFocus();
+    m_commands.submit([this, number](CommandQueue::Done done) { playMove(number, std::move(done)); });
 }
 
 void Game::undo()
 {
-    if (m_undo.isEmpty())
-        return;
-    const QString reversing = m_undo.at(0);
-    const auto number = cube::moveNumberByName(reversing);
-    if (!number) {
-        m_view.showMessage(QStringLiteral("Not possible!"));
-        // An entry no move can undo is dropped on its own: trimming two
-        // entries here would also throw away a real move, and the cube could
-        // no longer be walked back to the start.
-        m_undo.removeTop();
-        m_view.showCounter(m_undo.depth());
-        return;
-    }
-    pressMoveButton(*number);
-    // The move just pushed its own reverse on top of the entry it undid, and
-    // the counter shows that depth.
-    if (m_undo.depth() > 1) {
-        m_undo.removeTop();
-        m_undo.removeTop();
-        m_view.showCounter(m_undo.depth());
-    }
+    m_commands.submit([this](CommandQueue::Done done) { playUndo(std::move(done)); });
 }
 
 void Game::reset()
 {
-    m_model.LineUp();
-    m_undo.clear();
-    m_view.showCounter(m_undo.depth());
-    m_model.RefreshAll();
-    m_view.playKeyClick();
-    m_logRows.removeAllRows();
-    m_view.takeFocus();
-    m_model.CopyColor();
-    m_view.refreshIsometric();
-}
-
-void Game::fillScrambleList()
-{
-    m_scrambleActions = scramble::shuffledMoves(m_random, [] { QCoreApplication::processEvents(); });
+    m_commands.submit([this](CommandQueue::Done done) { playReset(std::move(done)); });
 }
 
 void Game::scramble()
 {
+    m_commands.submit([this](CommandQueue::Done done) { playScramble(std::move(done)); });
+}
+
+void Game::playMove(int number, Then then)
+{
+    m_cube = cube::applied(m_cube, cube::moveByNumber(number).permutation);
+    // Move 1 has always clicked before the views change; the others after.
+    if (number == 1) {
+        afterKeyClick([this, number, then = std::move(then)] {
+            CopyColor();
+            RefreshAll();
+            endMove(number, then);
+        });
+        return;
+    }
+    CopyColor();
+    RefreshAll();
+    afterKeyClick([this, number, then = std::move(then)] { endMove(number, then); });
+}
+
+void Game::endMove(int number, const Then &then)
+{
+    m_undo.push(cube::inverseNumber(number));
+    m_view.showCounter(m_undo.depth());
+    m_logRows.appendMove(number);
+    m_view.takeFocus();
+    then();
+}
+
+void Game::playUndo(Then then)
+{
+    if (m_undo.isEmpty())
+        return then();
+    // The reversing move runs like any other and pushes its own reverse on
+    // top of the entry it undoes; both go.
+    playMove(m_undo.at(0), [this, then = std::move(then)] {
+        m_undo.removeTop();
+        m_undo.removeTop();
+        m_view.showCounter(m_undo.depth());
+        then();
+    });
+}
+
+void Game::playReset(Then then)
+{
+    m_cube = cube::startPosition();
+    m_undo.clear();
+    m_view.showCounter(m_undo.depth());
+    RefreshAll();
+    afterKeyClick([this, then = std::move(then)] {
+        m_logRows.removeAllRows();
+        m_view.takeFocus();
+        CopyColor();
+        then();
+    });
+}
+
+void Game::fillScrambleList() { m_scrambleActions = scramble::shuffledMoves(m_random); }
+
+void Game::playScramble(Then then)
+{
     fillScrambleList();
     m_scrambleActions.resize(scramble::keptEntries(scramble::depthValue(m_view.scrambleDepthText())));
-
-    pressReset();
-
-    // The depth is read again before every pass, as the user may change it
-    // while a move waits for its click. Passes past the kept entries make no
-    // move, so the loop stops there.
-    for (std::size_t i = 0;
-         i < m_scrambleActions.size() && double(i) <= scramble::depthValue(m_view.scrambleDepthText()) - 1;
-         ++i) {
-        const std::int32_t number = m_scrambleActions[i];
-        if (number >= 1 && number <= cube::MoveCount)
-            pressMoveButton(number);
-        QCoreApplication::processEvents();
-    }
+    playReset([this, then = std::move(then)] { scramblePass(0, then); });
 }
 
-void Game::pressMoveButton(int number)
+// The depth is read again before every pass, as the user may change it while
+// a move waits for its click. Passes past the kept entries make no move, so
+// the scramble ends there.
+void Game::scramblePass(std::size_t pass, Then then)
 {
-    m_commands.pressFromCommand([this, number] { m_view.pressMoveButton(number); });
+    if (pass >= m_scrambleActions.size()
+        || double(pass) > scramble::depthValue(m_view.scrambleDepthText()) - 1)
+        return then();
+    const std::int32_t number = m_scrambleActions[pass];
+    if (number < 1 || number > cube::MoveCount)
+        return scramblePass(pass + 1, std::move(then));
+    playMove(number, [this, pass, then = std::move(then)] { scramblePass(pass + 1, then); });
 }
 
-void Game::pressReset()
+void Game::afterKeyClick(Then then)
 {
-    m_commands.pressFromCommand([this] { m_view.pressReset(); });
+    const std::chrono::milliseconds heard =
+        m_settings.SoundFlag && m_keyClick ? m_keyClick->play() : std::chrono::milliseconds::zero();
+    if (heard <= std::chrono::milliseconds::zero())
+        return then();
+    m_clock->after(heard, std::move(then));
+}
+
+void Game::RefreshAll() { m_view.showNet(m_cube); }
+
+void Game::CopyColor()
+{
+    m_picture = cube::snapshotOf(m_cube);
+    m_view.showPicture(m_picture);
 }

@@ -1,30 +1,28 @@
 #pragma once
-// What the game needs of the window it is played in: the cube's views, the
-// counter, the key click, the focus, a message, the typed scramble depth, and
-// pressing a button. The game makes its own moves (Undo's, Scramble's) by
-// pressing the move's button, so they run exactly like a click.
+// What the game needs of the window it is played in: somewhere to show the
+// cube (once per move: the net, and the isometric picture's snapshot), the
+// counter, the focus, and the typed scramble depth. The view only shows what
+// it is told; it never reaches back into the game.
 
-#include "model/module1.h"
+#include "model/start_position.h"
 
 #include <QString>
-#include <QtGlobal>
 
-class GameView : public cube::CubeView
+#include <cstddef>
+
+class GameView
 {
 public:
-    // Presses the button of move `number` (1 to 24), or Reset. The press
-    // comes back to the game as that button's command.
-    virtual void pressMoveButton(int number) = 0;
-    virtual void pressReset() = 0;
+    virtual ~GameView() = default;
 
+    // All 54 stickers in the net.
+    virtual void showNet(const cube::CubeState &cube) = 0;
+    // The picture's new snapshot; the picture repaints from it.
+    virtual void showPicture(const cube::Snapshot &snapshot) = 0;
     // The counter beside "Moves Made": the depth of the undo stack.
-    virtual void showCounter(qsizetype depth) = 0;
-    // Plays the key click when the sound is on and returns once it has
-    // ended; the GUI keeps running meanwhile.
-    virtual void playKeyClick() = 0;
+    virtual void showCounter(std::size_t depth) = 0;
     // Takes the focus back from the control that was used.
     virtual void takeFocus() = 0;
-    virtual void showMessage(const QString &text) = 0;
     // The scramble depth as it stands in its box, read anew on every pass.
     virtual QString scrambleDepthText() const = 0;
 };

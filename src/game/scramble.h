@@ -11,15 +11,11 @@
 namespace scramble {
 
 // Moves 1 to 24 in a random order (Fisher-Yates over the generator).
-// `yield` runs after each entry is set, so the GUI keeps breathing.
-template <class Yield>
-std::vector<std::int32_t> shuffledMoves(QRandomGenerator &random, Yield yield)
+inline std::vector<std::int32_t> shuffledMoves(QRandomGenerator &random)
 {
     std::vector<std::int32_t> list(24);
-    for (int i = 1; i <= 24; ++i) {
-        list[i - 1] = i;
-        yield();
-    }
+    for (int i = 1; i <= 24; ++i)
+        list[std::size_t(i - 1)] = i;
     for (std::size_t i = list.size() - 1; i > 0; --i)
         std::swap(list[i], list[random.bounded(quint32(i + 1))]);
     return list;

@@ -2,37 +2,24 @@
 
 #include "model/moves.h"
 
-void UndoStack::insertAtTop(const QString &moveName)
+#include <cassert>
+
+void UndoStack::push(int moveNumber)
 {
-    if (const auto number = cube::moveNumberByName(moveName)) {
-        m_codes.push_back(std::uint16_t(*number - 1));
-        return;
-    }
-    qsizetype other = m_otherNames.indexOf(moveName);
-    if (other < 0) {
-        other = m_otherNames.size();
-        m_otherNames.append(moveName);
-    }
-    m_codes.push_back(std::uint16_t(cube::MoveCount + other));
+    assert(moveNumber >= 1 && moveNumber <= cube::MoveCount);
+    m_moves.push_back(std::uint8_t(moveNumber));
 }
 
-QString UndoStack::at(qsizetype index) const
-{
-    const std::uint16_t code = m_codes.at(m_codes.size() - 1 - std::size_t(index));
-    if (code < cube::MoveCount)
-        return QLatin1StringView(cube::moveByNumber(code + 1).name);
-    return m_otherNames.at(code - cube::MoveCount);
-}
+int UndoStack::at(std::size_t index) const { return m_moves.at(m_moves.size() - 1 - index); }
 
 void UndoStack::removeTop()
 {
-    if (!m_codes.empty())
-        m_codes.pop_back();
+    if (!m_moves.empty())
+        m_moves.pop_back();
 }
 
 void UndoStack::clear()
 {
-    m_codes.clear();
-    m_codes.shrink_to_fit();
-    m_otherNames.clear();
+    m_moves.clear();
+    m_moves.shrink_to_fit();
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The undo stack: for every move made, the name of the move that reverses it,
-// index 0 the newest. It grows by two bytes a move and pushes in constant
-// time however long a game runs.
-
-#include <QString>
-#include <QStringList>
+// The undo stack: for every move made, the number of the move that reverses
+// it, index 0 the newest. A byte a move; pushes in constant time however long
+// a game runs. Only move numbers 1 to 24 can be on it, so every entry can be
+// undone.
 
 #include <cstdint>
 #include <vector>
@@ -12,17 +10,14 @@
 class UndoStack
 {
 public:
-    void insertAtTop(const QString &moveName);
-    QString at(qsizetype index) const; // index 0 is the newest entry
+    void push(int moveNumber); // 1 to 24
+    int at(std::size_t index) const; // index 0 is the newest entry
     void removeTop();
     void clear();
 
-    qsizetype depth() const { return qsizetype(m_codes.size()); }
-    bool isEmpty() const { return m_codes.empty(); }
+    std::size_t depth() const { return m_moves.size(); }
+    bool isEmpty() const { return m_moves.empty(); }
 
 private:
-    // Codes below 24 are catalogue moves (number - 1); the rare other names
-    // are kept once each in m_otherNames.
-    std::vector<std::uint16_t> m_codes; // newest last
-    QStringList m_otherNames;
+    std::vector<std::uint8_t> m_moves; // newest last
 };

@@ -62,6 +62,14 @@ QFont pixelFont(int pixelSize, bool bold)
 
 QFont systemFont(bool bold) { return pixelFont(SystemPixelSize, bold); }
 
+void setTextColour(QWidget &label, const QColor &colour)
+{
+    QPalette palette = label.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
 void applyDesignedLook(QWidget &window)
 {
     window.setPalette(designedPalette());

@@ -27,4 +27,8 @@ QFont systemFont(bool bold = false);
 // or size keep it; the family and size they leave open come from here.
 void applyDesignedLook(QWidget &window);
 
+// A label's text colour in every state, through its palette: a style sheet
+// would do the same at the cost of a style engine built at every start.
+void setTextColour(QWidget &label, const QColor &colour);
+
 } // namespace look

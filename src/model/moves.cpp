@@ -189,11 +189,41 @@ constexpr bool catalogueIsSound()
 }
 static_assert(catalogueIsSound());
 
+constexpr bool sameName(const char *a, const char *b)
+{
+    for (; *a && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
+// The number of each move's inverse, found by its name once, at compile time.
+constexpr std::array<int, MoveCount> inverseNumbers()
+{
+    std::array<int, MoveCount> inverses{};
+    for (int i = 0; i < MoveCount; ++i)
+        for (int j = 0; j < MoveCount; ++j)
+            if (sameName(Catalogue[i].inverseName, Catalogue[j].name))
+                inverses[i] = j + 1;
+    return inverses;
+}
+constexpr std::array<int, MoveCount> InverseNumbers = inverseNumbers();
+
+constexpr bool inversesAreSymmetric()
+{
+    for (int i = 0; i < MoveCount; ++i)
+        if (InverseNumbers[i] == 0 || InverseNumbers[InverseNumbers[i] - 1] != i + 1)
+            return false;
+    return true;
+}
+static_assert(inversesAreSymmetric());
+
 } // namespace
 
 const std::array<Move, MoveCount> &catalogue() { return Catalogue; }
 
 const Move &moveByNumber(int number) { return Catalogue.at(static_cast<std::size_t>(number - 1)); }
+
+int inverseNumber(int number) { return InverseNumbers.at(static_cast<std::size_t>(number - 1)); }
 
 std::optional<int> moveNumberByName(QAnyStringView name)
 {

@@ -74,6 +74,7 @@ inline constexpr int MoveCount = 24;
 const std::array<Move, MoveCount> &catalogue();
 
 const Move &moveByNumber(int number); // number must be 1 to 24
+int inverseNumber(int number);        // the move that reverses move `number`
 std::optional<int> moveNumberByName(QAnyStringView name); // ignores letter case
 
 } // namespace cube

@@ -5,7 +5,6 @@
 #include "printing/print_job.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageRanges>
 #include <QPainter>
@@ -99,8 +98,7 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
     const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, rows));
     painter.scale(scale, scale);
 
-    // The log prints as it stood when the user confirmed; rows added or
-    // cleared while the print yields do not shift the pages under it.
+    // The log prints as it stood when the user confirmed the dialog.
     const int rowCount = rows.rowCount();
     bool pageStarted = false;
     for (int first = 0, page = 1;; first += RowsPerPage, ++page) {
@@ -121,7 +119,6 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
                     painter.drawText(QPointF(cellX(Bases[group].click, click), y), click);
                     painter.drawText(QPointF(cellX(Bases[group].button, button), y), button);
                 }
-                QCoreApplication::processEvents();
             }
             const QString pageText = QStringLiteral("Page ") + QString::number(page);
             painter.drawText(QPointF(40, printing::FooterY), pageText);

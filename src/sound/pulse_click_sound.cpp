@@ -1,8 +1,7 @@
 #include "sound/pulse_click_sound.h"
 
 #include "sound/pulse_format.h"
-
-#include <pulse/simple.h>
+#include "sound/pulse_library.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,7 @@
 #include "sound/pulse_format.h"
 
+#include "sound/pulse_library.h"
+
 #include <array>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "sound/sound_key_click.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <algorithm>
 
 SoundKeyClick::SoundKeyClick(Loader loader) : m_loader(std::move(loader)) {}
 
@@ -16,25 +15,20 @@ ClickSound *SoundKeyClick::keyclick()
     return m_permaSound.get();
 }
 
-void SoundKeyClick::playAndWait()
+std::chrono::milliseconds SoundKeyClick::play()
 {
     ClickSound *const sound = keyclick();
     if (!sound)
-        return;
+        return {};
     const std::optional<std::chrono::milliseconds> heard = sound->play();
     if (!heard) {
         // No output just now: this move goes on without its click, and the
         // sound finds its output again by itself.
-        return;
+        return {};
     }
-    if (heard->count() <= 0)
-        return;
-
-    // A timer, not the sound's playing state: audio back ends report the end
-    // of a play late or never, and the click's length is known.
-    QEventLoop loop;
-    QTimer::singleShot(*heard, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The sound's own word, not its playing state: audio back ends report
+    // the end of a play late or never, and the click's length is known.
+    return std::max(*heard, std::chrono::milliseconds::zero());
 }
 
 void SoundKeyClick::soundTurnedOn()

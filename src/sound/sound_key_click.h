@@ -21,10 +21,10 @@ public:
     // its output is back.
     ClickSound *keyclick();
 
-    // Plays the click and waits, handling events, until it has been heard:
-    // for as long as the sound itself says, which is bounded by the click's
-    // own length. Returns at once when nothing can play.
-    void playAndWait() override;
+    // Starts the click and tells how long until it has been heard, as the
+    // sound itself says, which is bounded by the click's own length; zero
+    // when nothing can play.
+    std::chrono::milliseconds play() override;
 
     // Looks for a lost output again at once. Loads nothing: a click not
     // loaded yet is loaded at the next move.

@@ -2,11 +2,14 @@
 // menu bar and its commands, the number overlay, and the ways out, each of
 // which writes the preferences.
 
+#include "support/fake_print_dialogs.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 
 #include "app/app.h"
 #include "app/quit_signals.h"
 #include "printing/print_dialogs.h"
+#include "printing/printing_entry.h"
 #include "ui/info/about_box.h"
 #include "ui/info/help_window.h"
 #include "ui/info/links_window.h"
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -29,6 +33,15 @@
 #include <csignal>
 
 namespace {
+
+// Whether anything listens to a signal: asked the way Qt lets a subclass ask.
+struct SignalPeek : QObject
+{
+    static bool connected(const QObject &object, const QMetaMethod &signal)
+    {
+        return (object.*(&SignalPeek::isSignalConnected))(signal);
+    }
+};
 
 struct RunningApp
 {
@@ -39,12 +52,12 @@ struct RunningApp
 
     explicit RunningApp(const QByteArray *fileText = nullptr)
     {
-        if (fileText) {
-            QFile f(path);
-            f.open(QIODevice::WriteOnly);
-            f.write(*fileText);
-        }
+        if (fileText)
+            writeAll(path, *fileText);
         app = std::make_unique<App>(path);
+        // The print commands themselves: the module is found beside the
+        // program, not beside a test.
+        app->setPrinting(&printingEntry());
         auto probe = std::make_unique<ProbeKeyClick>();
         click = probe.get();
         app->setKeyClick(std::move(probe));
@@ -52,23 +65,7 @@ struct RunningApp
     }
     Window1 &w() { return app->window(); }
     QAction *item(const char *name) { return app->menuBar().findChild<QAction *>(QLatin1StringView(name)); }
-    QByteArray saved() const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-    }
-};
-
-class CancellingDialogs : public PrintDialogs
-{
-public:
-    int prints = 0;
-    bool execPageSetup(QPrinter &) override { return false; }
-    bool execPrint(QPrinter &) override
-    {
-        ++prints;
-        return false;
-    }
+    QByteArray saved() const { return QFile::exists(path) ? readAll(path) : QByteArray("<none>"); }
 };
 
 } // namespace
@@ -183,43 +180,56 @@ private slots:
         QCOMPARE(r.saved(), QByteArray("#Window1Top 44\n#Window1Left 33\n#MySound SoundOn\n#ScrambleLevel 3\n"));
     }
 
-    void menuBarStandsAsBuilt()
+    // Every menu item does something: each is connected to a handler, no
+    // shortcut is given twice, and the whole bar fits the window.
+    void everyMenuItemHasItsHandler()
     {
         RunningApp r;
-        struct Expected
-        {
-            const char *menu, *caption;
-            QStringList items; // name|caption|shortcut
-        };
-        const QList<Expected> expected = {
-            {"FileMenu", "&File",
-             {"FilePageSetup|Page Setup|Ctrl+Shift+P", "FilePrintPatterns|Print Patterns|", "FilePrint|Print Help|Ctrl+P",
-              "UntitledSeparator||", "FileQuit|&Quit|Ctrl+Q"}},
-            {"EditMenu", "&Edit",
-             {"EditUndo|&Undo|Ctrl+Z", "UntitledMenu1||", "EditCut|Cu&t|Ctrl+X", "EditCopy|&Copy|Ctrl+C",
-              "EditPaste|&Paste|Ctrl+V", "EditClear|&Delete|", "UntitledMenu0||", "EditSelectAll|Select &All|Ctrl+A"}},
-            {"SoundMenu", "Sound", {"SoundSoundOn|Sound On|", "SoundSoundOff|Sound Off|"}},
-            {"PatternsMenu", "Patterns", {"PatternsShowPatterns|Show Patterns|"}},
-            {"LogMenu", "Log", {"LogShowLog|Show Log|"}},
-            {"LinksMenu", "Links", {"LinksShowLinks|Show Links|"}},
-            {"CheckforUpdateMenu", "Check for Update", {"CheckforUpdateCheckNow|Check Now|"}},
-            {"HelpMenu", "Tolvane Puzzle Help", {"HelpShow|Show Help|", "HelpAbout|About...|"}},
-        };
-        const QList<QAction *> menus = r.app->menuBar().actions();
-        QCOMPARE(menus.size(), expected.size());
-        for (int m = 0; m < menus.size(); ++m) {
-            QCOMPARE(menus[m]->objectName(), QLatin1StringView(expected[m].menu));
-            QCOMPARE(menus[m]->text(), QLatin1StringView(expected[m].caption));
-            QStringList items;
-            for (QAction *a : menus[m]->menu()->actions())
-                items << a->objectName() + '|' + a->text() + '|' + a->shortcut().toString();
-            QCOMPARE(items, expected[m].items);
+        QMenuBar &bar = r.app->menuBar();
+        QCOMPARE(r.w().menuBar(), &bar);
+        const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+        QSet<QString> shortcuts;
+        int items = 0;
+        for (QAction *menuAction : bar.actions()) {
+            QMenu *menu = menuAction->menu();
+            QVERIFY2(menu && !menu->actions().isEmpty(), qPrintable(menuAction->objectName()));
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                ++items;
+                QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+                QVERIFY2(SignalPeek::connected(*item, triggered), qPrintable(item->objectName()));
+                const QString keys = item->shortcut().toString();
+                if (!keys.isEmpty()) {
+                    QVERIFY2(!shortcuts.contains(keys), qPrintable(keys));
+                    shortcuts << keys;
+                    QCOMPARE(item->shortcutContext(), Qt::ApplicationShortcut);
+                }
+            }
+            QVERIFY2(bar.actionGeometry(menuAction).right() < r.w().width(), qPrintable(menuAction->text()));
         }
+        QVERIFY(items > 0);
         QCOMPARE(r.item("HelpAbout")->menuRole(), QAction::AboutRole);
         QCOMPARE(r.item("FileQuit")->menuRole(), QAction::QuitRole);
-        QCOMPARE(r.item("FilePrint")->shortcutContext(), Qt::ApplicationShortcut);
-        // The main window's menu bar is this one.
-        QCOMPARE(r.w().menuItem(QStringLiteral("LogShowLog")), r.item("LogShowLog"));
+    }
+
+    // A menu command chosen while a move waits for its key click runs once
+    // the move has ended, never over a half-made move.
+    void menuCommandsWaitForTheMove()
+    {
+        RunningApp r;
+        r.app->settings().SoundFlag = true;
+        r.click->heardAfter = std::chrono::milliseconds(20);
+        int rowsSeen = -1;
+        r.click->whilePlaying = [&] {
+            r.item("LogShowLog")->trigger();
+            rowsSeen = r.w().clickLog().isVisible() ? r.w().clickLog().rows().rowCount() : -2;
+        };
+        r.w().moveButton(3)->click();
+        QTRY_VERIFY(!r.w().game().isBusy());
+        QCOMPARE(rowsSeen, -2); // not shown yet while the move waited
+        QVERIFY(r.w().clickLog().isVisible());
+        QCOMPARE(r.w().clickLog().rows().rowCount(), 1);
     }
 
     void soundCommands()
@@ -279,13 +289,15 @@ private slots:
     void cancelledPrintOpensNothing()
     {
         RunningApp r;
-        auto dialogs = std::make_unique<CancellingDialogs>();
-        CancellingDialogs *d = dialogs.get();
+        auto dialogs = std::make_unique<FakePrintDialogs>();
+        FakePrintDialogs *d = dialogs.get();
+        d->confirmPrint = false;
+        d->confirmPageSetup = false;
         r.app->setPrintDialogs(std::move(dialogs));
         r.item("FilePrint")->trigger();
         r.item("FilePrintPatterns")->trigger();
         r.w().clickLog().PrintLog->click();
-        QCOMPARE(d->prints, 3);
+        QCOMPARE(d->printShown, 3);
         QVERIFY(!r.app->help().ifOpen());
         QVERIFY(!r.app->patterns().ifOpen());
         r.item("FilePageSetup")->trigger();

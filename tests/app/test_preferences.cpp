@@ -55,7 +55,7 @@ private slots:
     void unreadableFileGivesDefaults_data();
     void unreadableFileGivesDefaults();
     void extractDirectivesAppendsAfterEmptySlot();
-    void yieldsToEventsWhileReading();
+    void readingLetsNoEventIn();
     void oversizedOrBinaryFilesEndQuietly_data();
     void oversizedOrBinaryFilesEndQuietly();
 
@@ -208,14 +208,17 @@ void TestPreferences::extractDirectivesAppendsAfterEmptySlot()
     QCOMPARE(directives[2].text, "Key: x");
 }
 
-void TestPreferences::yieldsToEventsWhileReading()
+void TestPreferences::readingLetsNoEventIn()
 {
     QVERIFY(writeAll(m_path, OurFile));
+    // A few kilobytes at most, read before the main window exists: nothing
+    // else runs in the middle of it.
     bool ranDuringLoad = false;
     QTimer::singleShot(0, this, [&] { ranDuringLoad = true; });
     Settings s;
     prefModule::loadPrefs(s, m_path);
-    QVERIFY(ranDuringLoad);
+    QVERIFY(!ranDuringLoad);
+    QCOMPARE(s.ScrambleLevel, QStringLiteral("3"));
 }
 
 void TestPreferences::oversizedOrBinaryFilesEndQuietly_data()

@@ -7,7 +7,7 @@
 
 #include "desktop_session.h"
 
-#include "model/module1.h"
+#include "model/start_position.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -93,17 +93,15 @@ QList<HandClick> handClicks(const QList<int> &moves, int minGap, int maxGap, qui
 // picture's order, the Back mirrored as the net draws it.
 std::array<QRgb, CubePicture::StickerCount> expectedNet(const QList<int> &moves)
 {
-    cube::Module1 cube;
-    cube.Setup();
-    cube.LineUp();
+    cube::CubeState cube = cube::startPosition();
     for (int move : moves)
-        cube.apply(cube::moveByNumber(move));
+        cube = cube::applied(cube, cube::moveByNumber(move).permutation);
     std::array<QRgb, CubePicture::StickerCount> net{};
     for (int face = 0; face < cube::FaceCount; ++face) {
         for (int cell = 0; cell < 9; ++cell) {
             const int r = cell / 3, c = cell % 3;
             const int index = face == cube::Back ? 3 * r + (2 - c) : cell;
-            net[std::size_t(face * 9 + cell)] = cube.state().stickers[std::size_t(face * 9 + index)];
+            net[std::size_t(face * 9 + cell)] = cube.stickers[std::size_t(face * 9 + index)];
         }
     }
     return net;

@@ -12,7 +12,8 @@
 namespace {
 
 // Clicks the user makes while the first key click of a command plays: the
-// event loop delivers them inside that wait.
+// event loop delivers them during that wait, as the command waits on its
+// timer.
 struct ClicksDuringFirstWait
 {
     OpenWindow &o;
@@ -22,6 +23,7 @@ struct ClicksDuringFirstWait
     explicit ClicksDuringFirstWait(OpenWindow &window) : o(window)
     {
         o.w().setKeyClick(&click);
+        click.heardAfter = std::chrono::milliseconds(5);
         o.settings.SoundFlag = true;
         click.whilePlaying = [this] {
             const QList<QPushButton *> now = std::exchange(buttons, {});
@@ -38,42 +40,66 @@ class TestCommandQueue : public QObject
     Q_OBJECT
 
 private slots:
+    // First in, first out: a command submitted while another runs (or
+    // waits for its `done`) starts only once that one has ended, and never
+    // inside another.
     void queueOrder()
     {
         CommandQueue queue;
         QStringList ran;
         int depth = 0, deepest = 0;
-        const auto command = [&](const QString &name, std::function<void()> inside = {}) {
-            return [&, name, inside] {
+        CommandQueue::Done later;
+        const auto command = [&](const QString &name, std::function<void()> inside = {}, bool waits = false) {
+            return [&, name, inside, waits](CommandQueue::Done done) {
                 deepest = std::max(deepest, ++depth);
                 ran << name + "(";
                 if (inside)
                     inside();
                 ran << name + ")";
                 --depth;
+                if (waits)
+                    later = done;
+                else
+                    done();
             };
         };
 
-        // A submit made while a command runs waits for it; one the command
-        // presses itself runs inside it.
-        queue.submit(command("A", [&] {
-            queue.submit(command("user1", [&] { queue.submit(command("user3")); }));
-            queue.pressFromCommand([&] { queue.submit(command("a1")); });
-            queue.submit(command("user2"));
-            // A press that raised nothing leaves no pass for the next click.
-            queue.pressFromCommand([] {});
-            queue.submit(command("user4"));
-        }));
-        QCOMPARE(ran, (QStringList{"A(", "a1(", "a1)", "A)", "user1(", "user1)", "user2(", "user2)", "user4(",
-                                   "user4)", "user3(", "user3)"}));
-        QCOMPARE(deepest, 2);
+        queue.submit(command(
+            "A",
+            [&] {
+                queue.submit(command("user1", [&] { queue.submit(command("user3")); }));
+                queue.submit(command("user2", {}, true));
+            },
+            true));
+        QCOMPARE(ran, (QStringList{"A(", "A)"}));
+        QVERIFY(queue.isRunning());
+        queue.submit(command("user4"));
+        QCOMPARE(queue.waiting(), std::size_t(3));
+
+        // A's wait ends: the others run in order, until user2 waits in turn.
+        std::exchange(later, {})();
+        QCOMPARE(ran, (QStringList{"A(", "A)", "user1(", "user1)", "user2(", "user2)"}));
+        // A `done` called again ends nothing.
+        queue.submit(command("user5"));
+        std::exchange(later, {})();
+        QCOMPARE(ran.mid(6), (QStringList{"user4(", "user4)", "user3(", "user3)", "user5(", "user5)"}));
+        QCOMPARE(deepest, 1);
         QVERIFY(!queue.isRunning());
         QCOMPARE(queue.waiting(), std::size_t(0));
 
         // Idle again: the next command runs at once.
         ran.clear();
-        queue.submit(command("B"));
-        QCOMPARE(ran, (QStringList{"B(", "B)"}));
+        queue.submitNow([&] { ran << "B"; });
+        QCOMPARE(ran, QStringList{"B"});
+
+        // A long burst of commands that end at once runs in a loop, not
+        // ever deeper inside each other's `done`.
+        int ranOfBurst = 0;
+        queue.submit(command("C", {}, true));
+        for (int i = 0; i < 100000; ++i)
+            queue.submitNow([&] { ++ranOfBurst; });
+        std::exchange(later, {})();
+        QCOMPARE(ranOfBurst, 100000);
     }
 
     void clicksDuringAWaitRunAfterIt_data()
@@ -113,17 +139,20 @@ private slots:
         QVERIFY(!user.buttons.contains(nullptr));
 
         QTest::mouseClick(o.w().findChild<QPushButton *>(command), Qt::LeftButton);
-        QVERIFY(user.buttons.isEmpty()); // the clicks were made inside the wait
+        QVERIFY(o.w().game().isBusy()); // the command waits for its click
+        QVERIFY(o.settled());
+        QVERIFY(user.buttons.isEmpty()); // the clicks were made during the wait
         QCOMPARE(o.logRows(), rows);
         QCOMPARE(o.counter(), counter);
-        QCOMPARE(o.w().MyUndo().depth(), counter.toInt());
+        QCOMPARE(int(o.w().MyUndo().depth()), counter.toInt());
 
         // The history undoes exactly what was done.
         user.click.whilePlaying = {};
         for (int i = counter.toInt(); i > 0; --i)
             o.w().Undo->click();
+        QVERIFY(o.settled());
         QCOMPARE(o.counter(), QStringLiteral("0"));
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().cube(), o.startPosition());
     }
 
     // A double click on Scramble gives two whole scrambles, one after the
@@ -142,6 +171,7 @@ private slots:
         };
 
         QTest::mouseClick(o.w().Scramble, Qt::LeftButton);
+        QVERIFY(o.settled());
         QCOMPARE(plays, 22); // two Resets and twenty moves, each clicked once
         QCOMPARE(o.counter(), QStringLiteral("10"));
         const QStringList rows = o.logRows();
@@ -154,7 +184,8 @@ private slots:
         user.click.whilePlaying = {};
         for (int i = 0; i < 10; ++i)
             o.w().Undo->click();
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QVERIFY(o.settled());
+        QCOMPARE(o.w().cube(), o.startPosition());
     }
 
     // Clicks still waiting when the window closes would move a cube nobody
@@ -170,6 +201,7 @@ private slots:
             o.w().Event_Close();
         };
         o.press(12);
+        QVERIFY(o.settled());
         QCOMPARE(o.logRows(), QStringList{"1:12"});
     }
 };

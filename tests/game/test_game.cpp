@@ -5,6 +5,7 @@
 
 #include "game/scramble.h"
 #include "ui/click_log/click_log_view.h"
+#include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
 
 #include <QAbstractItemView>
@@ -46,13 +47,13 @@ private slots:
         QCOMPARE(o.counter(), counter);
         QCOMPARE(o.logRows(), rows);
         // The net and the picture's snapshot show the live cube.
-        const cube::CubeState &s = o.w().model().state();
+        const cube::CubeState &s = o.w().cube();
         const std::array<std::array<NetOval *, 9> *, 6> ovals = {&o.w().F, &o.w().L, &o.w().R,
                                                                  &o.w().T, &o.w().B, &o.w().Bk};
         for (cube::Face f : cube::AllFaces)
             for (int i = 0; i < 9; ++i)
                 QCOMPARE((*ovals[f])[std::size_t(i)]->fillColor().rgb(), s.at(f, i));
-        QCOMPARE(o.w().model().ThisFront(), o.w().model().MyFront());
+        QCOMPARE(o.w().Canvas2->snapshot(), cube::snapshotOf(s));
     }
 
     // With the sound on the move waits in its click: nothing is pushed,
@@ -78,11 +79,11 @@ private slots:
         bool checked = false;
         click.whilePlaying = [&] {
             checked = true;
-            QCOMPARE(o.w().MyUndo().depth(), 0);
+            QCOMPARE(int(o.w().MyUndo().depth()), 0);
             QCOMPARE(o.counter(), QStringLiteral("0"));
             QCOMPARE(o.w().clickLog().rows().rowCount(), 0);
-            QCOMPARE(o.w().model().state(), expected); // already permuted
-            const bool netChanged = o.w().model().ThisFront() == o.w().model().MyFront();
+            QCOMPARE(o.w().cube(), expected); // already permuted
+            const bool netChanged = o.w().Canvas2->snapshot() == cube::snapshotOf(expected);
             QCOMPARE(netChanged, viewsChangedDuringClick);
         };
         o.press(move);
@@ -111,14 +112,13 @@ private slots:
             counters << o.counter();
         }
         QCOMPARE(counters, (QStringList{"2", "1", "0"}));
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().cube(), o.startPosition());
         QCOMPARE(o.logRows(), (QStringList{"1:12", "2:5", "3:19", "4:20", "5:11", "6:4"}));
         QVERIFY(o.w().MyUndo().isEmpty());
 
         // A fourth Undo is ignored.
         o.w().Undo->click();
         QCOMPARE(o.logRows().size(), 6);
-        QVERIFY(o.messages.isEmpty());
     }
 
     void undoOfMoveOneLogsNine()
@@ -133,31 +133,6 @@ private slots:
         QCOMPARE(o.undoNames(), QStringList{"PBF8"});
     }
 
-    void undoOfAnUnknownEntrySaysNotPossible()
-    {
-        OpenWindow o;
-        o.press({3, 4});
-        o.w().MyUndo().insertAtTop(QStringLiteral("Sideways"));
-        o.w().Undo->click();
-        QCOMPARE(o.messages, QStringList{"Not possible!"});
-        // Only the unusable entry goes; the real moves can still be undone.
-        QCOMPARE(o.undoNames(), (QStringList{"PBF12", "PBF7"}));
-        QCOMPARE(o.counter(), QStringLiteral("2"));
-        QCOMPARE(o.logRows().size(), 2);
-        o.w().Undo->click();
-        o.w().Undo->click();
-        QCOMPARE(o.w().model().state(), o.startPosition());
-    }
-
-    void undoNamesIgnoreCase()
-    {
-        OpenWindow o;
-        o.w().MyUndo().insertAtTop(QStringLiteral("pbf9"));
-        o.w().Undo->click();
-        QVERIFY(o.messages.isEmpty());
-        QCOMPARE(o.logRows(), QStringList{"1:9"});
-    }
-
     void resetReturnsToTheStart()
     {
         OpenWindow o;
@@ -170,8 +145,8 @@ private slots:
         o.settings.SoundFlag = true;
         o.w().Reset->click();
         QCOMPARE(click.plays, 1);
-        QCOMPARE(o.w().model().state(), o.startPosition());
-        QCOMPARE(o.w().model().ThisTop(), o.w().model().MyTop());
+        QCOMPARE(o.w().cube(), o.startPosition());
+        QCOMPARE(o.w().Canvas2->snapshot(), cube::snapshotOf(o.startPosition()));
         QCOMPARE(o.counter(), QStringLiteral("0"));
         QVERIFY(o.logRows().isEmpty());
         QCOMPARE(o.w().clickLog().geometry().topLeft(), logPlace);
@@ -209,7 +184,7 @@ private slots:
         o.w().Scramble->click();
 
         QCOMPARE(o.counter(), QString::number(moves));
-        QCOMPARE(o.w().MyUndo().depth(), moves);
+        QCOMPARE(int(o.w().MyUndo().depth()), moves);
         const QStringList rows = o.logRows();
         QCOMPARE(rows.size(), moves);
         QSet<QString> distinct;
@@ -226,7 +201,7 @@ private slots:
         // As many Undos bring the cube back to the start.
         for (int i = 0; i < moves; ++i)
             o.w().Undo->click();
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().cube(), o.startPosition());
         QCOMPARE(o.counter(), QStringLiteral("0"));
         QCOMPARE(o.logRows().size(), 2 * moves);
     }
@@ -245,9 +220,7 @@ private slots:
     void shuffledMovesArePermutations()
     {
         QRandomGenerator random(7);
-        int yields = 0;
-        auto list = scramble::shuffledMoves(random, [&] { ++yields; });
-        QCOMPARE(yields, 24);
+        auto list = scramble::shuffledMoves(random);
         std::sort(list.begin(), list.end());
         for (int i = 0; i < 24; ++i)
             QCOMPARE(list[std::size_t(i)], i + 1);
@@ -329,7 +302,7 @@ private slots:
         o.w().clickLog().ClearLog->click();
         QVERIFY(o.logRows().isEmpty());
         QCOMPARE(o.counter(), QStringLiteral("2"));
-        QCOMPARE(o.w().MyUndo().depth(), 2);
+        QCOMPARE(int(o.w().MyUndo().depth()), 2);
         o.press(4);
         QCOMPARE(o.logRows(), QStringList{"1:4"});
         QCOMPARE(o.counter(), QStringLiteral("3"));

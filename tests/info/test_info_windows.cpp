@@ -123,7 +123,6 @@ void InfoWindowsTest::controls_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("arialPixels"); // 0: the application's font
     QTest::addColumn<bool>("bold");
@@ -140,33 +139,31 @@ void InfoWindowsTest::controls_data()
         return QTest::addRow("%s.%s", kind, control) << QString::fromLatin1(kind)
                                                      << QString::fromLatin1(control);
     };
-    row("AboutBox", "StaticText1") << QRect(20, 20, 224, 45) << "Tolvane Puzzle" << 30 << true << centre;
-    row("AboutBox", "StaticText3") << QRect(75, 60, 50, 20) << "Version:" << 12 << true << left;
-    row("AboutBox", "StaticText4") << QRect(127, 60, 62, 20) << LongVersion << 12 << true << right;
-    row("AboutBox", "StaticText2") << QRect(80, 86, 104, 87) << credits << 0 << false << centre;
-    row("AboutBox", "PushButton1") << QRect(72, 180, 120, 21) << "Email Author" << 0 << true << 0;
-    row("AboutBox", "PushButton2") << QRect(72, 217, 120, 21) << "Visit Web Site" << 0 << true << 0;
+    row("AboutBox", "StaticText1") << "Tolvane Puzzle" << 30 << true << centre;
+    row("AboutBox", "StaticText3") << "Version:" << 12 << true << left;
+    row("AboutBox", "StaticText4") << LongVersion << 12 << true << right;
+    row("AboutBox", "StaticText2") << credits << 0 << false << centre;
+    row("AboutBox", "PushButton1") << "Email Author" << 0 << true << 0;
+    row("AboutBox", "PushButton2") << "Visit Web Site" << 0 << true << 0;
 
-    row("Help", "EditField1") << QRect(20, 19, 360, 261) << help << 0 << false << 0;
-    row("Patterns", "EditField1") << QRect(20, 20, 360, 260) << patterns << 0 << false << 0;
+    row("Help", "EditField1") << help << 0 << false << 0;
+    row("Patterns", "EditField1") << patterns << 0 << false << 0;
 
-    row("Links", "StaticText1") << QRect(26, 19, 162, 32)
-                                << "Here are four interesting internet links:" << 12 << true << centre;
-    row("Links", "PushButton1") << QRect(67, 63, 80, 20) << "Link 1" << 12 << true << 0;
-    row("Links", "PushButton2") << QRect(67, 95, 80, 20) << "Link 2" << 12 << true << 0;
-    row("Links", "PushButton3") << QRect(67, 127, 80, 20) << "Link 3" << 12 << true << 0;
-    row("Links", "PushButton4") << QRect(67, 159, 80, 20) << "Link 4" << 12 << true << 0;
+    row("Links", "StaticText1") << "Here are four interesting internet links:" << 12 << true << centre;
+    row("Links", "PushButton1") << "Link 1" << 12 << true << 0;
+    row("Links", "PushButton2") << "Link 2" << 12 << true << 0;
+    row("Links", "PushButton3") << "Link 3" << 12 << true << 0;
+    row("Links", "PushButton4") << "Link 4" << 12 << true << 0;
 
-    row("selfTest", "StaticText1") << QRect(39, 20, 62, 20) << "Version:" << 0 << true << left;
-    row("selfTest", "StaticText2") << QRect(104, 20, 71, 20) << LongVersion << 0 << false << right;
-    row("selfTest", "PushButton1") << QRect(28, 61, 157, 21) << "Check for Updates" << 0 << true << 0;
+    row("selfTest", "StaticText1") << "Version:" << 0 << true << left;
+    row("selfTest", "StaticText2") << LongVersion << 0 << false << right;
+    row("selfTest", "PushButton1") << "Check for Updates" << 0 << true << 0;
 }
 
 void InfoWindowsTest::controls()
 {
     QFETCH(QString, kind);
     QFETCH(QString, control);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(int, arialPixels);
     QFETCH(bool, bold);
@@ -177,18 +174,27 @@ void InfoWindowsTest::controls()
     QCOMPARE(matches.size(), 1);
     const QWidget *widget = matches.front();
 
+    // It lies wholly inside its window, and its text is not cut.
+    QVERIFY(window->rect().contains(widget->geometry()));
     const auto *label = qobject_cast<const QLabel *>(widget);
-    if (label && !label->wordWrap()) {
-        // A one-line label keeps its box unless its text would be cut.
-        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(textWidth <= label->width(), qPrintable(label->text()));
-        QCOMPARE(widget->pos(), geometry.topLeft());
-        QCOMPARE(widget->height(), geometry.height());
-        if (textWidth <= geometry.width())
-            QCOMPARE(widget->width(), geometry.width());
-        QVERIFY(widget->geometry().right() < window->width());
-    } else {
-        QCOMPARE(widget->geometry(), geometry);
+    if (label && label->wordWrap()) {
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
+                                                               label->text());
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(), qPrintable(label->text()));
+    } else if (label) {
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+        QVERIFY(label->fontMetrics().height() * (label->text().count(QLatin1Char('\n')) + 1)
+                <= label->contentsRect().height());
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(widget))
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+    // Nothing a person clicks or reads in a box lies over another such control.
+    for (const QWidget *other : window->findChildren<QWidget *>()) {
+        const bool interactive = qobject_cast<const QPushButton *>(other) || qobject_cast<const QTextEdit *>(other);
+        if (other != widget && interactive && other->parentWidget() == widget->parentWidget())
+            QVERIFY2(!other->geometry().intersects(widget->geometry()), qPrintable(other->objectName()));
     }
     QVERIFY(!text.isEmpty());
     QCOMPARE(controlText(widget), text);

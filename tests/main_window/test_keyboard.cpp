@@ -187,7 +187,7 @@ private slots:
         OpenWindow byClicks;
         for (int move : sideDot)
             byClicks.press(move);
-        QVERIFY(byKeys.w().model().state() == byClicks.w().model().state());
+        QVERIFY(byKeys.w().cube() == byClicks.w().cube());
         // After each move the window holds the focus again, ready for the
         // next number.
         QCOMPARE(QApplication::focusWidget(), &byKeys.w());
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("Reset"));
         o.type(Qt::Key_Space);
         QCOMPARE(o.counter(), QStringLiteral("0"));
-        QVERIFY(o.w().model().state() == o.startPosition());
+        QVERIFY(o.w().cube() == o.startPosition());
 
         // Typed into the depth box, the letters and digits are the box's.
         o.w().ComboBox1->setFocus(Qt::TabFocusReason);

@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QSet>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -152,48 +154,127 @@ private slots:
         QCOMPARE(o.w().clickLog().geometry().width(), 215);
     }
 
-    void moveButtonsStandWhereTheyBelong_data()
+    // Each move has a captionless 20 x 20 button named after it, beside its
+    // arrow, and the buttons stand in the order their numbers say: 1 to 3
+    // above the Front block from left to right, 4 to 6 down its right side,
+    // 7 to 9 below it from right to left, 10 to 12 up its left side; 13 to
+    // 15 up the left of the Top block, 16 to 18 down its right; 19 to 24 down
+    // one column, each beside its "Roll" label. No two buttons overlap.
+    void moveButtonsStandInNumberOrder()
     {
-        QTest::addColumn<int>("move");
-        QTest::addColumn<QRect>("geometry");
-        const QPoint places[24] = {{260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274},
-                                   {318, 303}, {289, 303}, {260, 303}, {229, 274}, {229, 245}, {229, 216},
-                                   {229, 119}, {229, 90},  {228, 60},  {349, 60},  {349, 90},  {349, 119},
-                                   {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487}};
-        for (int n = 1; n <= 24; ++n)
-            QTest::addRow("%s", cube::moveByNumber(n).name) << n << QRect(places[n - 1], QSize(20, 20));
-    }
-    void moveButtonsStandWhereTheyBelong()
-    {
-        QFETCH(int, move);
-        QFETCH(QRect, geometry);
         OpenWindow o;
-        QPushButton *b = o.w().moveButton(move);
-        QCOMPARE(b->geometry(), geometry);
-        QCOMPARE(b->objectName(), QLatin1StringView(cube::moveByNumber(move).name));
-        QVERIFY(b->text().isEmpty());
-        // The arrow of moves 1 to 18 stands next to its button.
-        if (move <= 18) {
-            const QRect arrow = o.w().Canvas1[std::size_t(move - 1)]->geometry();
-            QVERIFY2(arrow.adjusted(-5, -5, 5, 5).intersects(geometry),
-                     qPrintable(QStringLiteral("arrow %1").arg(move - 1)));
+        const auto blockOf = [](const std::array<NetOval *, 9> &ovals) {
+            return ovals[0]->parentWidget()->geometry().united(ovals[8]->parentWidget()->geometry());
+        };
+        const QRect front = blockOf(o.w().F), top = blockOf(o.w().T);
+        const auto at = [&](int n) { return o.w().moveButton(n)->geometry(); };
+        const auto centre = [&](int n) { return at(n).center(); };
+
+        for (int n = 1; n <= 24; ++n) {
+            QPushButton *b = o.w().moveButton(n);
+            QCOMPARE(b->size(), QSize(20, 20));
+            QCOMPARE(b->objectName(), QLatin1StringView(cube::moveByNumber(n).name));
+            QVERIFY(b->text().isEmpty());
+            QVERIFY(o.w().content()->rect().contains(at(n)));
+            if (n <= 18) {
+                const QRect arrow = o.w().Canvas1[std::size_t(n - 1)]->geometry();
+                QVERIFY2(arrow.adjusted(-5, -5, 5, 5).intersects(at(n)), qPrintable(QString::number(n)));
+            }
         }
+        for (int n : {1, 2, 3}) {
+            QVERIFY(at(n).bottom() < front.top() && at(n).left() >= front.left() && at(n).right() <= front.right());
+            if (n > 1)
+                QVERIFY(centre(n).x() > centre(n - 1).x());
+        }
+        for (int n : {4, 5, 6}) {
+            QVERIFY(at(n).left() > front.right() && at(n).top() >= front.top() && at(n).bottom() <= front.bottom());
+            if (n > 4)
+                QVERIFY(centre(n).y() > centre(n - 1).y());
+        }
+        for (int n : {7, 8, 9}) {
+            QVERIFY(at(n).top() > front.bottom() && at(n).left() >= front.left() && at(n).right() <= front.right());
+            if (n > 7)
+                QVERIFY(centre(n).x() < centre(n - 1).x());
+        }
+        for (int n : {10, 11, 12}) {
+            QVERIFY(at(n).right() < front.left() && at(n).top() >= front.top() && at(n).bottom() <= front.bottom());
+            if (n > 10)
+                QVERIFY(centre(n).y() < centre(n - 1).y());
+        }
+        for (int n : {13, 14, 15}) {
+            QVERIFY(at(n).right() < top.left() && at(n).top() >= top.top() && at(n).bottom() <= top.bottom());
+            if (n > 13)
+                QVERIFY(centre(n).y() < centre(n - 1).y());
+        }
+        for (int n : {16, 17, 18}) {
+            QVERIFY(at(n).left() > top.right() && at(n).top() >= top.top() && at(n).bottom() <= top.bottom());
+            if (n > 16)
+                QVERIFY(centre(n).y() > centre(n - 1).y());
+        }
+        const QStringList rollLabels = {"Roll Up", "Roll Down", "Roll Left", "Roll Right", "Roll CW", "Roll CCW"};
+        for (int n = 19; n <= 24; ++n) {
+            QVERIFY(at(n).left() > front.right());
+            if (n > 19) {
+                QCOMPARE(at(n).left(), at(19).left());
+                QVERIFY(at(n).top() > at(n - 1).bottom());
+            }
+            QLabel *label = nullptr;
+            for (QLabel *l : o.w().content()->findChildren<QLabel *>())
+                if (l->text() == rollLabels[n - 19])
+                    label = l;
+            QVERIFY2(label, qPrintable(rollLabels[n - 19]));
+            QVERIFY(label->geometry().left() > at(n).right());
+            QVERIFY(qAbs(label->geometry().center().y() - centre(n).y()) <= 3);
+        }
+        const QList<QPushButton *> buttons = o.w().content()->findChildren<QPushButton *>();
+        for (QPushButton *a : buttons)
+            for (QPushButton *b : buttons)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " " + b->objectName()));
     }
 
-    void tabOrderFollowsCreationOrder()
+    // Every control a person can use is reached from the keyboard: with Tab
+    // or Shift+Tab, each at most once a round. (Leaving the depth box ends
+    // the typing and puts the focus on its sink below the window, so Tab
+    // from there starts the round again; Shift+Tab reaches the controls
+    // after the box.)
+    void everyControlIsReachedFromTheKeyboard()
     {
         OpenWindow o;
-        const QStringList expected = {
-            "PBF12", "PBF11", "PBF10", "PBF1", "PBF2", "PBF3", "PBF4", "PBF5", "PBF6", "PBF9",
-            "PBF8", "PBF7", "FrontCW", "FrontCCW", "RollUp", "RollDown", "RollLeft", "RollRight",
-            "Reset", "Undo", "MyUndoSteps", "ComboBox1", "Scramble", "BackCW", "BackCCW", "RollCW",
-            "RollCCW", "MidCCW", "MidCW", "ComboBox2"};
-        QStringList chain;
-        QWidget *w = o.w().content();
-        for (QWidget *next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain())
-            if (next->parentWidget() == w && next->focusPolicy() != Qt::NoFocus)
-                chain << next->objectName();
-        QCOMPARE(chain, expected);
+        QWidget *content = o.w().content();
+        QSet<QWidget *> usable;
+        for (QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(&o.w()))
+                usable << child;
+        QVERIFY(usable.contains(o.w().moveButton(1)) && usable.contains(o.w().Scramble)
+                && usable.contains(o.w().ComboBox1));
+
+        o.w().activateWindow();
+        QTRY_VERIFY(o.w().isActiveWindow());
+        const auto focused = [content]() -> QWidget * {
+            QWidget *w = QApplication::focusWidget();
+            while (w && w->parentWidget() != content)
+                w = w->parentWidget();
+            return w;
+        };
+        QSet<QWidget *> reached;
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            o.w().moveButton(12)->setFocus(Qt::TabFocusReason);
+            QList<QWidget *> round;
+            for (int presses = 0; presses <= usable.size() + 1; ++presses) {
+                QWidget *now = focused();
+                QVERIFY(now);
+                if (!round.isEmpty() && now == round.first())
+                    break;
+                QVERIFY2(!round.contains(now), qPrintable(now->objectName()));
+                round << now;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+            }
+            reached.unite(QSet<QWidget *>(round.begin(), round.end()));
+        }
+        for (QWidget *w : usable)
+            QVERIFY2(reached.contains(w), qPrintable(w->objectName() + " is never reached"));
+        QCOMPARE(reached.size(), usable.size());
     }
 
     void backBlockIsMirrored()
@@ -214,7 +295,7 @@ private slots:
         OpenWindow o;
         o.press({1, 12, 15, 20, 6});
         const QImage img = grabContent(o.w());
-        const cube::CubeState &s = o.w().model().state();
+        const cube::CubeState &s = o.w().cube();
         for (const BlockPlace &b : Blocks) {
             for (int r = 0; r < 3; ++r) {
                 for (int c = 0; c < 3; ++c) {
@@ -236,13 +317,27 @@ private slots:
         QCOMPARE(img.pixel(413 + 127, 28 + 70), qRgb(0, 0, 0));
     }
 
+    // Move 1 clicks before it publishes: a repaint in its click shows the
+    // cube as it was, though the cube has turned.
     void pictureKeepsItsSnapshot()
     {
         OpenWindow o;
-        o.w().model().apply(cube::moveByNumber(19)); // changed, not yet published
-        const QImage img = grabContent(o.w());
+        o.press(19);
+        ProbeKeyClick click;
+        o.w().setKeyClick(&click);
+        o.settings.SoundFlag = true;
+        QImage img;
+        click.whilePlaying = [&] { img = grabContent(o.w()); };
+        o.press(1);
+        QVERIFY(o.w().cube() != cube::applied(o.startPosition(), cube::moveByNumber(19).permutation));
         const QPoint front4 = centroid(isometric::Stickers[22]) + QPoint(413, 28);
-        QCOMPARE(img.pixel(front4), qRgb(255, 148, 0));
+        // Move 19 rolled the Front to the Top and the Bottom to the Front.
+        QCOMPARE(img.pixel(front4), qRgb(255, 255, 0));
+        const QPoint top0 = centroid(isometric::Stickers[0]) + QPoint(413, 28);
+        QCOMPARE(img.pixel(top0), qRgb(255, 148, 0));
+        // Once heard, the picture shows the move.
+        const cube::FaceArray front = o.w().cube().face(cube::Front);
+        QCOMPARE(grabContent(o.w()).pixel(centroid(isometric::Stickers[18]) + QPoint(413, 28)), front[0]);
     }
 
     void everyArrowIsDrawn()
@@ -274,7 +369,7 @@ private slots:
         for (QPoint p : {QPoint(270, 226), QPoint(109, 71), QPoint(271, 171), QPoint(470, 90)})
             QTest::mouseClick(handle, Qt::LeftButton, {}, p + offset);
         QVERIFY(o.logRows().isEmpty());
-        QCOMPARE(o.w().model().state(), o.startPosition());
+        QCOMPARE(o.w().cube(), o.startPosition());
         // A click on a button through the window does move.
         QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(270, 193) + offset);
         QCOMPARE(o.logRows(), QStringList{"1:1"});

@@ -2,7 +2,7 @@
 // inverse pairs, the start position and its publishing, and the patterns whose
 // results are known.
 
-#include "model/module1.h"
+#include "model/start_position.h"
 #include "model/moves.h"
 
 #include <QtTest>
@@ -117,14 +117,6 @@ CubeState distinctStickers()
     return s;
 }
 
-CubeState startPosition()
-{
-    Module1 m;
-    m.Setup();
-    m.LineUp();
-    return m.state();
-}
-
 CubeState play(CubeState s, std::initializer_list<int> moves)
 {
     for (int n : moves)
@@ -137,15 +129,6 @@ const Colour Orange = qRgb(255, 148, 0), White = qRgb(255, 255, 255), Blue = qRg
 
 const std::map<Face, Colour> StartColours = {{Front, Orange}, {Left, White},  {Right, Blue},
                                              {Top, Green},    {Bottom, Yellow}, {Back, Red}};
-
-class RecordingView : public CubeView
-{
-public:
-    std::map<std::pair<int, int>, Colour> ovals;
-    int isometricRefreshes = 0;
-    void setOvalFill(Face face, int index, Colour colour) override { ovals[{face, index}] = colour; }
-    void refreshIsometric() override { ++isometricRefreshes; }
-};
 
 } // namespace
 
@@ -211,43 +194,28 @@ private slots:
         QCOMPARE(moveNumberByName(u""), std::nullopt);
     }
 
-    void startPositionAndPublishing()
+    void startPositionAndSnapshot()
     {
-        RecordingView view;
-        Module1 m(&view);
-        m.Setup();
-        m.LineUp();
-        for (auto [face, colour] : StartColours) {
-            for (int i = 0; i < 9; ++i) {
-                QCOMPARE(m.state().at(face, i), colour);
-                QCOMPARE(view.ovals.at({face, i}), colour);
-            }
-        }
-        // LineUp leaves the snapshot alone; CopyColor takes it and repaints.
-        QCOMPARE(m.ThisTop()[0], Black);
-        QCOMPARE(view.isometricRefreshes, 0);
-        m.CopyColor();
-        QCOMPARE(view.isometricRefreshes, 1);
+        const CubeState start = startPosition();
+        for (auto [face, colour] : StartColours)
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(start.at(face, i), colour);
+        // The picture's snapshot is black until the first copy; a copy takes
+        // the Top, Left and Front and nothing else.
+        QCOMPARE(Snapshot().ThisTop[0], Black);
+        const CubeState s = distinctStickers();
+        const Snapshot copy = snapshotOf(s);
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(m.ThisTop()[i], Green);
-            QCOMPARE(m.ThisLeft()[i], White);
-            QCOMPARE(m.ThisFront()[i], Orange);
+            QCOMPARE(copy.ThisTop[i], s.at(Top, i));
+            QCOMPARE(copy.ThisLeft[i], s.at(Left, i));
+            QCOMPARE(copy.ThisFront[i], s.at(Front, i));
         }
     }
 
-    void refreshAllShowsEveryIndexOnItsOwnOval()
+    void inverseNumbersMatchTheNames()
     {
-        RecordingView view;
-        Module1 m(&view);
-        const CubeState s = distinctStickers();
-        m.setState(s);
-        m.RefreshAll();
-        QCOMPARE(m.state(), s);
-        for (Face f : AllFaces)
-            for (int i = 0; i < 9; ++i)
-                QCOMPARE(view.ovals.at({f, i}), s.at(f, i));
-        // Only CopyColor touches the snapshot.
-        QCOMPARE(m.ThisFront()[0], Black);
+        for (const Move &m : catalogue())
+            QCOMPARE(moveByNumber(inverseNumber(m.number)).name, m.inverseName);
     }
 
     void movesFromTheStartPosition_data()

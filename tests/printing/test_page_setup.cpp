@@ -1,6 +1,6 @@
 // The Page Setup command and the text it keeps for the run.
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 
 #include "printing/page_setup_command.h"
 #include "printing/page_setup_text.h"

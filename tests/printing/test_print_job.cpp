@@ -2,7 +2,7 @@
 // offers and keeps to, the stored page set up again after the dialog, and a
 // print to file that did not reach the disk.
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 
 #include "printing/page_setup_text.h"

@@ -1,6 +1,6 @@
 // Print Log, read back from the PDF it makes.
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
 
@@ -371,8 +371,8 @@ private slots:
         QVERIFY(!QFile::exists(dialogs.outputFile));
     }
 
-    // Rows cleared while the print yields read as empty cells instead of
-    // stopping the print halfway.
+    // The print lets no event in: rows cleared by a timer that is already
+    // due leave the pages whole.
     void rowsClearedWhilePrinting()
     {
         const auto log = clickLog(100);

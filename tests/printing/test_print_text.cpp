@@ -1,6 +1,6 @@
 // Print Help and Print Patterns, read back from the PDF they make.
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
 #include "sample_texts.h"

@@ -8,6 +8,7 @@
 #include "sound/wav_clip.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,11 +42,18 @@ public:
     void reconnect() override { ++reconnects; }
 };
 
+// Plays the click and waits as the game does, on a timer for as long as the
+// click says; the time from the play to the end of that wait.
 qint64 timedClick(KeyClick &click)
 {
     QElapsedTimer clock;
     clock.start();
-    click.playAndWait();
+    const std::chrono::milliseconds heard = click.play();
+    if (heard.count() > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(heard, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return clock.elapsed();
 }
 
@@ -131,31 +139,27 @@ class TestKeyClick : public QObject
     Q_OBJECT
 
 private slots:
-    void waitsAsLongAsTheSoundSaysWhileHandlingEvents()
+    // The click starts and returns at once, saying how long it takes to be
+    // heard; the waiting is the caller's, on a timer, so no event loop runs
+    // inside a play.
+    void playReturnsAtOnceWithTheSoundsLength()
     {
         auto owned = std::make_unique<FakeClickSound>();
         FakeClickSound *const fake = owned.get();
         SoundKeyClick click([&owned] { return std::move(owned); });
 
-        // Timing on a loaded machine (a sanitizer build, other builds at
-        // work) can miss once; the best of three attempts must pass.
-        QString failure;
-        int attempts = 0;
-        for (; attempts < 3; ++attempts) {
-            int ticks = 0;
-            QTimer ticker;
-            connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-            ticker.start(10);
-            const qint64 elapsed = timedClick(click);
-            if (elapsed >= 79 && elapsed < 130 && ticks >= 5) {
-                failure.clear();
-                ++attempts;
-                break;
-            }
-            failure = QStringLiteral("waited %1 ms, %2 ticks").arg(elapsed).arg(ticks);
-        }
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(fake->plays, attempts); // one play per click
+        bool eventRan = false;
+        QTimer::singleShot(0, this, [&] { eventRan = true; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(click.play(), 80ms);
+        QVERIFY(clock.elapsed() < 40);
+        QVERIFY(!eventRan);
+        QCOMPARE(fake->plays, 1);
+
+        // A sound that says less than nothing is not waited for.
+        fake->heardAfter = -5ms;
+        QCOMPARE(click.play(), 0ms);
     }
 
     // A sound that cannot play just now (its server away) is kept: that move
@@ -224,8 +228,8 @@ private slots:
 
         ClickSound *const first = click.keyclick();
         QCOMPARE(first != nullptr, loadSucceeds);
-        click.playAndWait();
-        click.playAndWait();
+        click.play();
+        click.play();
         QCOMPARE(click.keyclick(), first);
         QCOMPARE(loads, 1);
         QVERIFY(click.loaded());

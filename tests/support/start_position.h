@@ -1,12 +1,6 @@
 #pragma once
 // The cube as a new game lays it out: the start colours, every face solid.
 
-#include "model/module1.h"
+#include "model/start_position.h"
 
-inline cube::CubeState solvedCube()
-{
-    cube::Module1 m;
-    m.Setup();
-    m.LineUp();
-    return m.state();
-}
+inline cube::CubeState solvedCube() { return cube::startPosition(); }

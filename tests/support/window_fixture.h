@@ -1,6 +1,6 @@
 #pragma once
-// A main window opened the way the program opens it, with its messages
-// captured instead of shown and no sound unless a test gives one.
+// A main window opened the way the program opens it, with no sound unless a
+// test gives one.
 
 #include "core/key_click.h"
 #include "core/settings.h"
@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
+#include <QtTest/qtestsystem.h>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -19,7 +23,6 @@
 struct OpenWindow
 {
     Settings settings;
-    QStringList messages;
     std::unique_ptr<Window1> window;
 
     explicit OpenWindow(QString scrambleLevel = QStringLiteral("3"))
@@ -28,7 +31,6 @@ struct OpenWindow
         settings.Window1Left = 20;
         settings.ScrambleLevel = scrambleLevel;
         window = std::make_unique<Window1>(settings);
-        window->setMessageHandler([this](const QString &text) { messages << text; });
         window->setScrambleRandom(QRandomGenerator(20261212));
         window->Event_Open();
     }
@@ -41,12 +43,17 @@ struct OpenWindow
             press(m);
     }
     QString counter() const { return window->MyUndoSteps->text(); }
+    // Waits until the game has no command running or waiting.
+    bool settled(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([this] { return !window->game().isBusy(); }, timeoutMs);
+    }
 
     QStringList undoNames() const
     {
         QStringList names;
-        for (qsizetype i = 0; i < window->MyUndo().depth(); ++i)
-            names << window->MyUndo().at(i);
+        for (std::size_t i = 0; i < window->MyUndo().depth(); ++i)
+            names << QLatin1StringView(cube::moveByNumber(window->MyUndo().at(i)).name);
         return names;
     }
 
@@ -71,18 +78,26 @@ inline void moveClientTo(QWidget &window, QPoint topLeft)
 }
 
 // A click that "plays" by running a callback, so a test can look at the
-// window in the middle of a move.
+// window in the middle of a move. Heard at once, the callback runs inside
+// play(); given a length, the move goes on from the game's timer and the
+// callback runs from the event loop meanwhile, as the user's clicks do.
 class ProbeKeyClick : public KeyClick
 {
 public:
     std::function<void()> whilePlaying;
+    std::chrono::milliseconds heardAfter{0};
     int plays = 0;
     int turnedOn = 0;
-    void playAndWait() override
+    std::chrono::milliseconds play() override
     {
         ++plays;
-        if (whilePlaying)
-            whilePlaying();
+        if (whilePlaying) {
+            if (heardAfter.count() > 0)
+                QTimer::singleShot(0, [callback = whilePlaying] { callback(); });
+            else
+                whilePlaying();
+        }
+        return heardAfter;
     }
     void soundTurnedOn() override { ++turnedOn; }
 };

@@ -47,7 +47,7 @@ ClickLog::ClickLog(ClickLogModel &rows, QWidget *parent) : QWidget(parent, Qt::W
         label->setGeometry(geometry);
         label->setFont(look::systemFont(true));
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: black"));
+        look::setTextColour(*label, Qt::black);
         return label;
     };
     StaticText1 = heading("StaticText1", QStringLiteral("Click #"), {20, 20, 88, 20});

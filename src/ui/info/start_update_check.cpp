@@ -1,16 +1,15 @@
 #include "ui/info/start_update_check.h"
 
-#include "update/update_window.h"
+#include "core/module_loader.h"
 
+// The update check lives in a module of its own with the network library it
+// needs, loaded the first time a user asks for a check instead of at every
+// start.
 void startUpdateCheck(QWidget *parent)
 {
-    updateWindow w(parent);
-    runUpdateCheck(w);
-}
-
-void runUpdateCheck(updateWindow &window)
-{
-    if (QWidget *startedFrom = window.parentWidget())
-        QObject::connect(&window, &updateWindow::requestStarted, startedFrom, &QWidget::hide);
-    window.exec();
+    using Entry = void (*)(QWidget *);
+    static const auto entry = reinterpret_cast<Entry>(modules::resolve(build::UpdateCheckModule,
+                                                                       "tolvaneStartUpdateCheck"));
+    if (entry)
+        entry(parent);
 }

@@ -6,6 +6,7 @@ class QWidget;
 class updateWindow;
 
 // Shows the update window modally over `parent` and returns when it closes.
+// The window comes from the update check module, loaded on the first call.
 void startUpdateCheck(QWidget *parent);
 
 // Runs a built update window modally. Its parent, the window the check was

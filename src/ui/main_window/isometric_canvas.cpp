@@ -71,17 +71,22 @@ const std::array<std::array<QPoint, 2>, 21> Lines = {{
 
 } // namespace isometric
 
-IsometricCanvas::IsometricCanvas(const cube::Module1 &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
+IsometricCanvas::IsometricCanvas(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void IsometricCanvas::setSnapshot(const cube::Snapshot &snapshot)
+{
+    m_snapshot = snapshot;
+    update();
+}
+
 void IsometricCanvas::paintEvent(QPaintEvent *)
 {
-    const std::array<const cube::FaceArray *, 3> faces = {&m_model.ThisTop(), &m_model.ThisLeft(),
-                                                          &m_model.ThisFront()};
+    const std::array<const cube::FaceArray *, 3> faces = {&m_snapshot.ThisTop, &m_snapshot.ThisLeft,
+                                                          &m_snapshot.ThisFront};
     QPainter p(this);
     // Unscaled, an aliased line of odd width covers whole pixels and stands
     // the odd pixel right of and below its centre: the heavy outline at

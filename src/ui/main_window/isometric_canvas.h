@@ -1,8 +1,8 @@
 #pragma once
 // The small solid picture of the cube: Top, Left and Front as seen from above,
-// in front and to the left, painted from the snapshot of the last CopyColor.
+// in front and to the left, painted from the snapshot it was last given.
 
-#include "model/module1.h"
+#include "model/start_position.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -25,11 +25,15 @@ class IsometricCanvas : public QWidget
     Q_OBJECT
 
 public:
-    IsometricCanvas(const cube::Module1 &model, QWidget *parent);
+    explicit IsometricCanvas(QWidget *parent);
+
+    // Keeps the snapshot and repaints from it, background erased.
+    void setSnapshot(const cube::Snapshot &snapshot);
+    const cube::Snapshot &snapshot() const { return m_snapshot; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const cube::Module1 &m_model;
+    cube::Snapshot m_snapshot; // black until the first one comes
 };

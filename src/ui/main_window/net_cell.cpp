@@ -1,6 +1,6 @@
 #include "ui/main_window/net_cell.h"
 
-#include "model/module1.h"
+#include "model/start_position.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -110,7 +108,7 @@ QFont boldFont(int pixelSize = 0)
 } // namespace
 
 Window1::Window1(Settings &settings, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_game(*this)
+    : QMainWindow(parent), m_settings(settings), m_game(*this, settings)
 {
     setWindowTitle(QStringLiteral("Tolvane Puzzle"));
     // The layout fixes black text on the light window; a dark desktop
@@ -124,7 +122,6 @@ Window1::Window1(Settings &settings, QWidget *parent)
     m_content->setFixedSize(ContentWidth, ContentHeight);
     setCentralWidget(m_content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_message = [this](const QString &text) { QMessageBox::information(this, QString(), text); };
     buildControls();
     new MoveKeys(*this);
     keyboard::installReturnPress(*this);
@@ -177,7 +174,7 @@ void Window1::buildControls()
         const QString says = QStringLiteral("Move %1: %2").arg(number).arg(QLatin1StringView(move.description));
         button->setAccessibleName(says);
         button->setToolTip(says);
-        connectCommand(button, Handlers[std::size_t(number - 1)]);
+        connect(button, &QPushButton::clicked, this, Handlers[std::size_t(number - 1)]);
         m_moveButtons[std::size_t(number - 1)] = button;
     };
     const auto label = [&](const LabelSpec &spec) {
@@ -186,7 +183,7 @@ void Window1::buildControls()
         l->setGeometry(spec.geometry);
         l->setFont(boldFont(spec.pixelSize));
         l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("color: black"));
+        look::setTextColour(*l, Qt::black);
         return l;
     };
     const auto pushButton = [&](const char *name, QRect geometry, const QString &caption = {}) {
@@ -215,7 +212,7 @@ void Window1::buildControls()
     QLabel *inside = label({"StaticText16", "(as seen from inside)", {68, 176, 140, 20}, false, 0});
     // A shade darker than the pure red (255, 0, 18) the layout was drawn
     // with, which reads at only 3.5 : 1 on the window's grey; this one 4.7 : 1.
-    inside->setStyleSheet(QStringLiteral("color: rgb(215, 0, 16)"));
+    look::setTextColour(*inside, QColor(215, 0, 16));
     Undo = pushButton("Undo", {60, 455, 20, 20});
     Undo->setAccessibleName(QStringLiteral("Undo Last Move"));
     label({"StaticText17", "Undo Last Move", {90, 455, 107, 20}, false, 0});
@@ -227,7 +224,10 @@ void Window1::buildControls()
     MyUndoSteps->setAlignment(Qt::AlignCenter);
     MyUndoSteps->setReadOnly(true);
     MyUndoSteps->setAccessibleName(QStringLiteral("Moves made: 0"));
-    MyUndoSteps->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    QPalette counter = MyUndoSteps->palette();
+    counter.setColor(QPalette::Text, Qt::black);
+    counter.setColor(QPalette::Base, Qt::white);
+    MyUndoSteps->setPalette(counter);
     label({"StaticText18", "Moves Made", {92, 425, 105, 20}, false, 0})->setBuddy(MyUndoSteps);
 
     for (int i = 0; i <= 11; ++i)
@@ -263,7 +263,7 @@ void Window1::buildControls()
     moveButton(17);
     arrow(16);
 
-    Canvas2 = new IsometricCanvas(m_game.model(), w);
+    Canvas2 = new IsometricCanvas(w);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
     Canvas2->setGeometry(413, 28, 131, 150);
 
@@ -274,9 +274,9 @@ void Window1::buildControls()
     // Where the focus rests once a depth is chosen, so that is what it says.
     ComboBox2->setAccessibleName(QStringLiteral("Scramble steps chosen"));
 
-    connectCommand(Undo, &Window1::Undo_Action);
-    connectCommand(Reset, &Window1::Reset_Action);
-    connectCommand(Scramble, &Window1::Scramble_Action);
+    connect(Undo, &QPushButton::clicked, this, &Window1::Undo_Action);
+    connect(Reset, &QPushButton::clicked, this, &Window1::Reset_Action);
+    connect(Scramble, &QPushButton::clicked, this, &Window1::Scramble_Action);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &Window1::ComboBox1_Change);
     // The focus leaves the depth box once a depth is chosen from the list or
     // typed and confirmed with Return. Leaving it after every keystroke sent
@@ -290,14 +290,6 @@ void Window1::buildControls()
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, leaveDepthBox);
 }
 
-// A button's command goes through the game, so that a click handled while
-// another command waits for its key click runs after that command, not in it.
-void Window1::connectCommand(QPushButton *button, void (Window1::*handler)())
-{
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { m_game.submit([this, handler] { (this->*handler)(); }); });
-}
-
 ClickLog &Window1::clickLog()
 {
     if (!m_clickLog) {
@@ -306,14 +298,6 @@ ClickLog &Window1::clickLog()
     }
     return *m_clickLog;
 }
-
-void Window1::setOvalFill(cube::Face face, int index, cube::Colour colour)
-{
-    const std::array<std::array<NetOval *, 9> *, 6> byFace = {&F, &L, &R, &T, &B, &Bk};
-    (*byFace[face])[std::size_t(index)]->setFillColor(QColor::fromRgb(colour));
-}
-
-void Window1::refreshIsometric() { Canvas2->update(); }
 
 void Window1::Event_Open()
 {
@@ -352,26 +336,14 @@ void Window1::Event_Open()
 
     ComboBox1->setEditText(m_settings.ScrambleLevel);
 
-    cube::Module1 &model = m_game.model();
-    model.Setup();
-    model.LineUp();
-    model.CopyColor();
+    m_game.open();
 }
 
 void Window1::applySoundSetting()
 {
     const bool on = m_settings.MySound.compare(QLatin1StringView("SoundOn"), Qt::CaseInsensitive) == 0;
     m_settings.SoundFlag = on;
-    if (QAction *item = menuItem(QStringLiteral("SoundSoundOn")))
-        item->setChecked(on);
-    if (QAction *item = menuItem(QStringLiteral("SoundSoundOff")))
-        item->setChecked(!on);
-}
-
-QAction *Window1::menuItem(const QString &name) const
-{
-    QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
-    return bar ? bar->findChild<QAction *>(name) : nullptr;
+    emit soundSettingApplied(on);
 }
 
 void Window1::Event_Moved()

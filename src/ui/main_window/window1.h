@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the net, the move buttons and arrows, the game controls
 // and the isometric picture, in one fixed 600 x 530 layout. It is the game's
-// view: each button hands its command to the game, which reaches the window
-// back only through GameView.
+// view: each button hands its command to the game, and the game tells the
+// window what to show through GameView.
 
 #include "core/settings.h"
 #include "game/game.h"
@@ -19,10 +19,8 @@
 class ArrowCanvas;
 class ClickLog;
 class IsometricCanvas;
-class KeyClick;
 class NetOval;
 class OverlayLayer;
-class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -46,31 +44,22 @@ public:
     // Hands over to the application, which saves and quits.
     void Event_Close();
 
-    void setKeyClick(KeyClick *keyClick) { m_keyClick = keyClick; }
-    // Where the window's own messages go; tests answer them without a dialog.
-    void setMessageHandler(std::function<void(const QString &)> handler) { m_message = std::move(handler); }
+    void setKeyClick(KeyClick *keyClick) { m_game.setKeyClick(keyClick); }
     void setScrambleRandom(QRandomGenerator random) { m_game.setRandom(random); }
     // Runs once the preferences have been written at close.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
-    // Sound setting from MySound (letter case ignored): the flag and the two
-    // check marks of the Sound menu, when the window has that menu.
+    // Sound setting from MySound (letter case ignored): the flag, and
+    // soundSettingApplied() for whoever shows it (the Sound menu's marks).
     void applySoundSetting();
-    // The menu bar's item of that name, or null.
-    QAction *menuItem(const QString &name) const;
 
     ClickLog &clickLog(); // created on first use, kept for the whole run
     Game &game() { return m_game; }
-    cube::Module1 &model() { return m_game.model(); }
+    const cube::CubeState &cube() const { return m_game.cube(); }
     const UndoStack &MyUndo() const { return m_game.undoStack(); }
-    UndoStack &MyUndo() { return m_game.undoStack(); }
     const std::vector<std::int32_t> &ScrambleActions() const { return m_game.scrambleActions(); }
     QWidget *content() const { return m_content; }
     QPushButton *moveButton(int number) const { return m_moveButtons.at(std::size_t(number - 1)); }
-
-    // CubeView
-    void setOvalFill(cube::Face face, int index, cube::Colour colour) override;
-    void refreshIsometric() override;
 
     // The net's oval arrays, indexed like the face arrays.
     std::array<NetOval *, 9> F{}, L{}, R{}, T{}, B{}, Bk{};
@@ -122,27 +111,25 @@ public slots:
     void ComboBox1_Change();
     void FillScrambleList();
 
+signals:
+    void soundSettingApplied(bool on);
+
 protected:
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
-    void connectCommand(QPushButton *button, void (Window1::*handler)());
 
     // GameView
-    void pressMoveButton(int number) override;
-    void pressReset() override;
-    void showCounter(qsizetype depth) override;
-    void playKeyClick() override;
+    void showNet(const cube::CubeState &cube) override;
+    void showPicture(const cube::Snapshot &snapshot) override;
+    void showCounter(std::size_t depth) override;
     void takeFocus() override;
-    void showMessage(const QString &text) override;
     QString scrambleDepthText() const override;
 
     Settings &m_settings;
     Game m_game;
-    KeyClick *m_keyClick = nullptr;
-    std::function<void(const QString &)> m_message;
     std::function<void()> m_onClose;
     std::unique_ptr<ClickLog> m_clickLog; // after m_game: it shows the game's rows
     QWidget *m_content = nullptr;

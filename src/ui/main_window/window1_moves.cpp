@@ -1,11 +1,11 @@
 // The game's buttons and the window's side of the game: each button's slot
-// hands its command to the game, and the game reaches back through GameView.
-// The game makes its own moves by pressing these buttons, so every move is
-// started by its button.
+// hands its command to the game, which runs it in turn, and the game tells the
+// window what to show through GameView.
 
 #include "ui/main_window/window1.h"
 
-#include "core/key_click.h"
+#include "ui/main_window/isometric_canvas.h"
+#include "ui/main_window/net_cell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,24 +47,24 @@ void Window1::ComboBox1_Change()
     m_settings.ScrambleLevel = ComboBox1->currentText();
 }
 
-void Window1::pressMoveButton(int number) { moveButton(number)->click(); }
+void Window1::showNet(const cube::CubeState &cube)
+{
+    const std::array<std::array<NetOval *, 9> *, 6> byFace = {&F, &L, &R, &T, &B, &Bk};
+    for (cube::Face face : cube::AllFaces)
+        for (int i = 0; i < 9; ++i)
+            (*byFace[face])[std::size_t(i)]->setFillColor(QColor::fromRgb(cube.at(face, i)));
+}
 
-void Window1::pressReset() { Reset->click(); }
+void Window1::showPicture(const cube::Snapshot &snapshot) { Canvas2->setSnapshot(snapshot); }
 
 // The counter always shows the depth of the undo stack.
-void Window1::showCounter(qsizetype depth)
+void Window1::showCounter(std::size_t depth)
 {
     MyUndoSteps->setText(QString::number(depth));
     MyUndoSteps->update();
     // The focus goes back to the window after a move; a screen reader
     // follows the counter's name, and hears the move this way.
     MyUndoSteps->setAccessibleName(QStringLiteral("Moves made: %1").arg(depth));
-}
-
-void Window1::playKeyClick()
-{
-    if (m_settings.SoundFlag && m_keyClick)
-        m_keyClick->playAndWait();
 }
 
 void Window1::takeFocus()
@@ -77,7 +77,5 @@ void Window1::takeFocus()
         return;
     setFocus(Qt::OtherFocusReason);
 }
-
-void Window1::showMessage(const QString &text) { m_message(text); }
 
 QString Window1::scrambleDepthText() const { return ComboBox1->currentText(); }
