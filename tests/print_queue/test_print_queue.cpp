@@ -9,6 +9,7 @@
 #include "printing/print_stamp.h"
 
 #include "app/app.h"
+#include "printing/printing_entry.h"
 #include "ui/click_log/click_log.h"
 #include "ui/main_window/window1.h"
 
@@ -194,6 +195,9 @@ private slots:
         QVERIFY2(!m_jobs.isEmpty(), "run through run_print_stage.sh, which starts the print queue");
         QCOMPARE(QPrinterInfo::defaultPrinterName(), QueueName);
         m_app = std::make_unique<App>(m_home.filePath(QStringLiteral("tolvanepuzzle.txt")));
+        // The print commands themselves: the module is found beside the
+        // program, not beside a test.
+        m_app->setPrinting(&printingEntry());
         m_app->start();
         item("SoundSoundOff")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&m_app->window()));
