@@ -1,25 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and `make run` need, and
-# only those that are missing, so a machine that has them is left alone.
-# Extra packages named on the command line are added to the list.
+# Installs the Debian packages a task needs, and only those that are missing,
+# so a machine that has them is left alone.
+#
+#   install-deps.sh build run          what `make run` needs
+#   install-deps.sh build run test     what `make test` needs
+#   install-deps.sh clang              a further list, or package names
+#
+# Each argument names one of the lists below or is a package name of its own.
+# Without arguments every list is installed.
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkgconf
-  qt6-base-dev libpulse-dev
-  fonts-liberation2 fonts-urw-base35
-  qt6ct
+# Compiling and linking the program (dpkg-buildflags: Debian's hardening flags).
+build=(cmake make g++ pkgconf qt6-base-dev libpulse-dev dpkg-dev)
+# Running it: the metric-compatible faces the fixed layouts are drawn for.
+run=(fonts-liberation2)
+# The test suite: the X server, window manager and sound server the real
+# paths run on, the tools that read prints, the validators of the desktop
+# files, and the tools that build and check the Debian package.
+test=(
+  fonts-urw-base35 qt6ct
   xvfb xauth xdotool openbox x11-utils
   pulseaudio pulseaudio-utils
   poppler-utils
-  desktop-file-utils appstream dpkg-dev file
-  "$@"
+  desktop-file-utils appstream
+  file lintian
 )
+# `make package`: CPack's DEB generator runs dpkg-shlibdeps and file.
+package=(dpkg-dev file)
+# The second compiler: the sanitizer build and the fuzz harnesses.
+clang=(clang libclang-rt-14-dev)
+# scripts/make-screenshot.sh: the program on a private X server, and xwd
+# with netpbm to turn its window into a PNG.
+screenshot=(xvfb xauth xdotool openbox x11-utils x11-apps netpbm)
+
+groups=(build run test package clang screenshot)
+[ $# -eq 0 ] && set -- "${groups[@]}"
+
+packages=()
+for name in "$@"; do
+  case "$name" in
+    build) packages+=("${build[@]}") ;;
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    clang) packages+=("${clang[@]}") ;;
+    screenshot) packages+=("${screenshot[@]}") ;;
+    *) packages+=("$name") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
