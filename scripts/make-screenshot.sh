@@ -35,7 +35,7 @@ start_openbox "$work"
 game_pid=$!
 window=''
 for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Tolvane Puzzle$' 2>/dev/null | head -n 1)
+  window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Tolvane Puzzle$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done

@@ -7,6 +7,7 @@ set -uo pipefail
 build_dir=$1
 first=$2
 [ -f "$first" ] || { echo "FAIL: no first package $first" >&2; exit 1; }
+first=$(realpath "$first")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
