@@ -1,7 +1,7 @@
 # `make package` (cpack -G DEB): one Debian package of the installed tree under
 # /usr. dpkg-shlibdeps works out the library packages from the binary; what it
 # cannot see is listed here.
-set(TOLVANE_PACKAGER "Tolvane Team <packages@tolvane.example>"
+set(TOLVANE_PACKAGER "Tolvane Team <packages@tolvane.org>"
   CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -15,7 +15,13 @@ columns and layers or roll the whole cube; moves can be undone one at a\n\
 time, the cube reset or scrambled, and every move is kept in a printable log.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships binaries stripped; the build tree keeps its debug information.
+# The staged tree is then made the same at every build: the comment and note
+# sections (compiler versions) go, and every file gets the time of the last
+# commit (cmake/PackageStaging.cmake).
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStaging.cmake)
+set(CPACK_TOLVANE_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_TOLVANE_GAMESDIR ${TOLVANE_INSTALL_GAMESDIR})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOLVANE_PACKAGER}")

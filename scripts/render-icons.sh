@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh librsvg2-bin
 
 icons=resources/icons/hicolor
-svg=$icons/scalable/apps/example.tolvane.Puzzle.svg
+svg=$icons/scalable/apps/org.tolvane.puzzle.svg
 for size in 16 32 48 64 128 256; do
   mkdir -p "$icons/${size}x${size}/apps"
   rsvg-convert --width "$size" --height "$size" "$svg" \
-    --output "$icons/${size}x${size}/apps/example.tolvane.Puzzle.png"
+    --output "$icons/${size}x${size}/apps/org.tolvane.puzzle.png"
 done

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/application_icon.h"
 #include "core/app_version.h"
+#include "core/build_config.h"
 #include "app/preferences.h"
 #include "app/quit_signals.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     // tree or an installed prefix.
     QApplication::setWindowIcon(applicationIcon());
     // Lets the desktop match the windows to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.tolvane.Puzzle"));
+    QGuiApplication::setDesktopFileName(QLatin1String(build::AppId));
     // Only the main window's close ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed-size face in pixels, so the fixed layouts read the same on

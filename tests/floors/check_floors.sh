@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # The source folders are floors: a file includes only from its own folder and
 # from floors below it, so the tree reads bottom up and has no circle. The
-# ground-floor folders stand alone. A new folder must be given a floor here.
+# floors are listed bottom up in src/floors.txt, one floor a line; a new
+# folder must be given a floor there.
 set -euo pipefail
 src="${1:?usage: check_floors.sh <src folder>}"
+floors_file="$src/floors.txt"
+
+declare -A floor_number=()
+number=0
+while read -r line; do
+  line=${line%%#*}
+  [ -z "${line// /}" ] && continue
+  for folder in $line; do
+    floor_number[$folder]=$number
+  done
+  number=$((number + 1))
+done <"$floors_file"
 
 floor_of() {
-  case "$1" in
-    model | core | look) echo 0 ;;
-    game | sound | printing | update) echo 1 ;;
-    ui) echo 2 ;;
-    app) echo 3 ;;
-    *) echo "" ;;
-  esac
+  echo "${floor_number[$1]:-}"
 }
 
 status=0
@@ -20,7 +27,7 @@ for dir in "$src"/*/; do
   folder=$(basename "$dir")
   own=$(floor_of "$folder")
   if [ -z "$own" ]; then
-    echo "src/$folder has no floor: add it to $0"
+    echo "src/$folder has no floor: add it to src/floors.txt"
     status=1
     continue
   fi

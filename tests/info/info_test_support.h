@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -32,8 +33,7 @@ inline std::unique_ptr<QWidget> makeInfoWindow(const QString &kind)
 // The bytes of a file under resources/ in the source tree.
 inline QByteArray resourceFileBytes(const char *name)
 {
-    QFile file(qEnvironmentVariable("TOLVANE_SOURCE_DIR") + QStringLiteral("/resources/")
-               + QLatin1String(name));
+    QFile file(QFINDTESTDATA(QStringLiteral("../../resources/") + QLatin1String(name)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();

@@ -13,7 +13,7 @@ build_dir=$1
 version=$2
 configured_data=$3
 
-app_id=example.tolvane.Puzzle
+app_id=org.tolvane.puzzle
 work=$(private_desktop_folder)
 dest=$work/root
 game_pid=''
@@ -41,7 +41,9 @@ fi
 stray=$(find "$dest" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$stray" ] || fail "installed outside the prefix: $stray"
 usr=$dest/usr
-[ -x "$usr/bin/tolvane-puzzle" ] || fail "no executable usr/bin/tolvane-puzzle"
+[ -x "$usr/games/tolvane-puzzle" ] || fail "no executable usr/games/tolvane-puzzle"
+[ -f "$usr/share/man/man6/tolvane-puzzle.6.gz" ] || fail "no manual page usr/share/man/man6/tolvane-puzzle.6.gz"
+[ -f "$usr/share/doc/tolvane-puzzle/copyright" ] || fail "no usr/share/doc/tolvane-puzzle/copyright"
 [ -f "$usr/share/tolvane-puzzle/keyclick.wav" ] || fail "no usr/share/tolvane-puzzle/keyclick.wav"
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
@@ -68,8 +70,12 @@ if [ -f "$desktop" ]; then
   [ "$(entry Categories)" = 'Game;LogicGame;' ] || fail "Categories is '$(entry Categories)'"
 fi
 if [ -f "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
-    || { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
+  # Pedantic hints count too: a catalogue may refuse what they point at.
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1
+  grep -qE '^[EWIP]: ' "$work/appstream.log" \
+    && { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic reports issues"; }
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "no project_license in the metainfo"
+
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
@@ -86,7 +92,7 @@ case $? in
   *) exit 1 ;;
 esac
 
-"$usr/bin/tolvane-puzzle" >"$work/game.log" 2>&1 &
+"$usr/games/tolvane-puzzle" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=''
 for _ in $(seq 150); do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the built tree, as `make package` does, into
-# a temporary folder, and reads it back: its name and control fields, the
-# dependencies dpkg-shlibdeps computed, and the files a desktop needs inside.
+# Reads back the Debian package that `make package` makes: its name and
+# control fields, the dependencies dpkg-shlibdeps computed, the files a
+# desktop and a distribution need inside, and the changelog's version.
 set -uo pipefail
-# Usage: check_package.sh BUILD_DIR VERSION
-build_dir=$1
+# Usage: check_package.sh DEB VERSION SOURCE_DIR
+deb=$1
 version=$2
+source_dir=$3
 
-app_id=example.tolvane.Puzzle
+app_id=org.tolvane.puzzle
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -16,15 +17,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log" >&2
-  echo "FAIL: cpack -G DEB" >&2
-  exit 1
-fi
 arch=$(dpkg --print-architecture)
-deb=$work/tolvane-puzzle_${version}_${arch}.deb
-if [ ! -f "$deb" ]; then
-  echo "FAIL: no $(basename "$deb"); cpack made: $(cd "$work" && ls ./*.deb 2>/dev/null)" >&2
+if [ "$(basename "$deb")" != "tolvane-puzzle_${version}_${arch}.deb" ] || [ ! -f "$deb" ]; then
+  echo "FAIL: no tolvane-puzzle_${version}_${arch}.deb; the build made: $(basename "$deb")" >&2
   exit 1
 fi
 
@@ -33,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
-field Maintainer | grep -q '@[a-z.]*\.example>$' || fail "Maintainer is '$(field Maintainer)'"
+field Maintainer | grep -q '<[a-z]*@[a-z.]*>$' || fail "Maintainer is '$(field Maintainer)'"
 
 # Depends: the libraries the binary links, as shlibdeps found them with their
 # versions, and the fonts no library names.
@@ -45,7 +40,9 @@ done
 echo "$depends" | grep -q 'libqt6core6 (>= 6' || fail "Depends carries no Qt version: $depends"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >"$work/files"
-for path in /usr/bin/tolvane-puzzle /usr/share/tolvane-puzzle/keyclick.wav \
+for path in /usr/games/tolvane-puzzle /usr/share/tolvane-puzzle/keyclick.wav \
+            /usr/share/man/man6/tolvane-puzzle.6.gz /usr/share/doc/tolvane-puzzle/copyright \
+            /usr/share/doc/tolvane-puzzle/changelog.gz \
             /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
   grep -qx "$path" "$work/files" || fail "the package lacks $path"
@@ -57,8 +54,13 @@ done
 grep -v '^/usr/' "$work/files" | grep -v '^/$' | grep -q . && fail "files outside /usr: $(grep -v '^/usr/' "$work/files")"
 
 dpkg-deb -x "$deb" "$work/root"
-file -b "$work/root/usr/bin/tolvane-puzzle" | grep -q ', stripped' \
-  || fail "the packaged binary is not stripped: $(file -b "$work/root/usr/bin/tolvane-puzzle")"
+binary=$work/root/usr/games/tolvane-puzzle
+file -b "$binary" | grep -q ', stripped' || fail "the packaged binary is not stripped: $(file -b "$binary")"
+
+# The changelog's latest entry names the version the package carries.
+changelog_version=$(dpkg-parsechangelog -l "$source_dir/doc/changelog" -S Version)
+[ "$changelog_version" = "$version" ] \
+  || fail "doc/changelog's latest entry is $changelog_version, the project is $version: add an entry"
 
 [ "$failures" = 0 ] || exit 1
 echo "PASS: $(basename "$deb"), $(echo "$depends" | tr ',' '\n' | wc -l) dependencies, Installed-Size $(field Installed-Size) KiB"

@@ -59,7 +59,7 @@ qint64 timedClick(KeyClick &click)
 
 std::unique_ptr<ClickSound> shippedOnServer()
 {
-    std::optional<wav::Clip> clip = wav::read(qEnvironmentVariable("TOLVANE_SOURCE_DIR") + "/resources/keyclick.wav");
+    std::optional<wav::Clip> clip = wav::read(QFINDTESTDATA("../../resources/keyclick.wav"));
     return clip ? PulseClickSound::open(std::move(*clip)) : nullptr;
 }
 

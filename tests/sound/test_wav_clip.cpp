@@ -53,7 +53,7 @@ QByteArray wavFile(const Header &h, qsizetype dataBytes, const QByteArray &befor
     return riff(fmtChunk(h) + before + chunk("data", QByteArray(dataBytes, '\0')));
 }
 
-QString shippedClick() { return qEnvironmentVariable("TOLVANE_SOURCE_DIR") + "/resources/keyclick.wav"; }
+QString shippedClick() { return QFINDTESTDATA("../../resources/keyclick.wav"); }
 
 } // namespace
 
