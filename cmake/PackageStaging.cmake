@@ -31,6 +31,9 @@ file(GLOB_RECURSE binaries ${CPACK_TEMPORARY_DIRECTORY}/*/${CPACK_TOLVANE_GAMESD
 if(NOT binaries)
   message(FATAL_ERROR "No binary under ${CPACK_TOLVANE_GAMESDIR}/ in ${CPACK_TEMPORARY_DIRECTORY}")
 endif()
+# The modules the program loads on first use (printing, the update check).
+file(GLOB_RECURSE modules ${CPACK_TEMPORARY_DIRECTORY}/*.so)
+list(APPEND binaries ${modules})
 foreach(binary IN LISTS binaries)
   execute_process(
     COMMAND ${strip_tool} --remove-section=.comment --remove-section=.note ${binary}
