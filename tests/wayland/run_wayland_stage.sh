@@ -148,6 +148,15 @@ popup() {
     found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
 }
 popup_shown() { [ -n "$(popup)" ]; }
+# pointer_follows: weston's cursor goes where the X pointer is moved.
+pointer_follows() {
+  local x=$((200 + RANDOM % 400)) y=$((200 + RANDOM % 300)) c
+  xdotool mousemove "$x" "$y"
+  sleep 0.3
+  read -r -a c <<<"$(scene | awk '/role wl_pointer-cursor/ { found = 1; next }
+    found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3; exit }') -9999 -9999"
+  ((c[0] - x < 40 && x - c[0] < 40 && c[1] - y < 40 && y - c[1] < 40))
+}
 # choose MENU ITEM: by the pointer, as a person would (Alt and the
 # mnemonics now and then went astray under weston's X11 backend). MENU is
 # where the menu's title stands in the menu bar, in pixels from the main
@@ -198,6 +207,13 @@ start_weston x11-backend.so tolvane-x11 --width=1024 --height=800 ||
   skip "weston cannot start here: $weston_failure"
 start_game
 sleep 1
+# Now and then weston's X11 window takes no pointer input from the X server
+# for the whole run (its cursor stays where it started, whatever xdotool
+# does); the clicks below would then test nothing of the program.
+if ! wait_for 5 pointer_follows; then
+  echo "SKIP: Wayland stage's nested part not run, weston took no pointer input from the X server (the headless part passed)"
+  exit 77
+fi
 show_log || fail 'Show Log showed no click log'
 pass 'Show Log shows the click log'
 
