@@ -4,10 +4,10 @@
 #include "app/key_click_file.h"
 #include "app/menu_bar.h"
 #include "app/preferences.h"
-#include "ui/click_log/click_log.h"
 #include "core/module_loader.h"
 #include "printing/print_dialogs.h"
 #include "printing/printing_entry.h"
+#include "ui/click_log/click_log.h"
 #include "ui/info/about_box.h"
 #include "ui/info/help_window.h"
 #include "ui/info/links_window.h"
@@ -36,8 +36,7 @@ W &showSingle(SingleInstance<W> &instance)
 App::App(QString prefsPath, QObject *parent)
     : QObject(parent), m_prefsPath(std::move(prefsPath)),
       m_keyClick(std::make_unique<SoundKeyClick>(&keyClickFile::openShipped))
-{
-}
+{}
 
 App::~App()
 {
@@ -93,11 +92,20 @@ std::function<W *(QWidget *)> App::withMenuKeys()
     };
 }
 
-void App::Event_Open() { prefModule::loadPrefs(m_settings, m_prefsPath); }
+void App::Event_Open()
+{
+    prefModule::loadPrefs(m_settings, m_prefsPath);
+}
 
-void App::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs) { m_printDialogs = std::move(dialogs); }
+void App::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs)
+{
+    m_printDialogs = std::move(dialogs);
+}
 
-void App::setPrinting(const PrintingEntry *printing) { m_printing = printing; }
+void App::setPrinting(const PrintingEntry *printing)
+{
+    m_printing = printing;
+}
 
 // Printing, with Qt's print support, comes from its module the first time
 // something is printed; a start without printing never loads it.
@@ -160,12 +168,30 @@ void App::quit()
         m_window->close();
 }
 
-void App::CheckforUpdateCheckNow_Action() { showSingle(*m_selfTest); }
-void App::HelpShow_Action() { showSingle(*m_help); }
-void App::HelpAbout_Action() { showSingle(*m_aboutBox); }
-void App::PatternsShowPatterns_Action() { showSingle(*m_patterns); }
-void App::LinksShowLinks_Action() { showSingle(*m_links); }
-void App::LogShowLog_Action() { showLogBeside(m_window->clickLog(), *m_window); }
+void App::CheckforUpdateCheckNow_Action()
+{
+    showSingle(*m_selfTest);
+}
+void App::HelpShow_Action()
+{
+    showSingle(*m_help);
+}
+void App::HelpAbout_Action()
+{
+    showSingle(*m_aboutBox);
+}
+void App::PatternsShowPatterns_Action()
+{
+    showSingle(*m_patterns);
+}
+void App::LinksShowLinks_Action()
+{
+    showSingle(*m_links);
+}
+void App::LogShowLog_Action()
+{
+    showLogBeside(m_window->clickLog(), *m_window);
+}
 
 void App::setSoundChecks(bool on)
 {

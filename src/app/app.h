@@ -4,12 +4,12 @@
 // in front. Every way out passes through the main window's close, which
 // saves the preferences.
 
-#include "core/settings.h"
 #include "app/single_instance.h"
+#include "core/settings.h"
 #include "sound/sound_key_click.h"
 
-#include <QObject>
 #include <QMenuBar>
+#include <QObject>
 #include <QPointer>
 
 #include <memory>

@@ -20,7 +20,10 @@ bool changesText(Command command)
            || command == Command::Clear;
 }
 
-void clearSelection(QLineEdit &edit) { edit.del(); }
+void clearSelection(QLineEdit &edit)
+{
+    edit.del();
+}
 
 template <class Edit>
 void clearSelection(Edit &edit)

@@ -42,6 +42,9 @@ std::unique_ptr<ClickSound> open(const QString &path)
     return PulseClickSound::open(std::move(*clip));
 }
 
-std::unique_ptr<ClickSound> openShipped() { return open(find()); }
+std::unique_ptr<ClickSound> openShipped()
+{
+    return open(find());
+}
 
 } // namespace keyClickFile

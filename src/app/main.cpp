@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/application_icon.h"
-#include "core/app_version.h"
-#include "core/build_config.h"
 #include "app/preferences.h"
 #include "app/quit_signals.h"
+#include "core/app_version.h"
+#include "core/build_config.h"
 
 #include <QApplication>
 #include <QFont>

@@ -11,7 +11,7 @@ namespace {
 struct ItemSpec
 {
     const char *name;
-    const char *caption; // "-" is a separator
+    const char *caption;  // "-" is a separator
     const char *shortcut; // "Ctrl" is the command key on macOS
     QAction::MenuRole role = QAction::NoRole;
     bool checkable = false;
@@ -25,13 +25,15 @@ struct MenuSpec
 };
 
 const MenuSpec MenuBar1[] = {
-    {"FileMenu", "&File",
+    {"FileMenu",
+     "&File",
      {{"FilePageSetup", "Page Setup", "Ctrl+Shift+P"},
       {"FilePrintPatterns", "Print Patterns", nullptr},
       {"FilePrint", "Print Help", "Ctrl+P"},
       {"UntitledSeparator", "-", nullptr},
       {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
-    {"EditMenu", "&Edit",
+    {"EditMenu",
+     "&Edit",
      {{"EditUndo", "&Undo", "Ctrl+Z"},
       {"UntitledMenu1", "-", nullptr},
       {"EditCut", "Cu&t", "Ctrl+X"},
@@ -40,14 +42,16 @@ const MenuSpec MenuBar1[] = {
       {"EditClear", "&Delete", nullptr},
       {"UntitledMenu0", "-", nullptr},
       {"EditSelectAll", "Select &All", "Ctrl+A"}}},
-    {"SoundMenu", "Sound",
+    {"SoundMenu",
+     "Sound",
      {{"SoundSoundOn", "Sound On", nullptr, QAction::NoRole, true},
       {"SoundSoundOff", "Sound Off", nullptr, QAction::NoRole, true}}},
     {"PatternsMenu", "Patterns", {{"PatternsShowPatterns", "Show Patterns", nullptr}}},
     {"LogMenu", "Log", {{"LogShowLog", "Show Log", nullptr}}},
     {"LinksMenu", "Links", {{"LinksShowLinks", "Show Links", nullptr}}},
     {"CheckforUpdateMenu", "Check for Update", {{"CheckforUpdateCheckNow", "Check Now", nullptr}}},
-    {"HelpMenu", "Tolvane Puzzle Help",
+    {"HelpMenu",
+     "Tolvane Puzzle Help",
      {{"HelpShow", "Show Help", nullptr}, {"HelpAbout", "About...", nullptr, QAction::AboutRole}}},
 };
 

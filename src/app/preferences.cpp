@@ -18,7 +18,10 @@ namespace {
 
 const QLatin1StringView FileName("tolvanepuzzle.txt");
 
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 // Splits the next line off `data` starting at `pos` and moves `pos` past its
 // end. Any run of CR and LF characters is one line end: a file whose line
@@ -146,9 +149,8 @@ QByteArray prefsText(const Settings &settings)
 {
     const QString text = QLatin1String("#Window1Top ") + QString::number(settings.Window1Top)
                          + QLatin1String("\n#Window1Left ") + QString::number(settings.Window1Left)
-                         + QLatin1String("\n#MySound ") + settings.MySound
-                         + QLatin1String("\n#ScrambleLevel ") + settings.ScrambleLevel
-                         + QLatin1Char('\n');
+                         + QLatin1String("\n#MySound ") + settings.MySound + QLatin1String("\n#ScrambleLevel ")
+                         + settings.ScrambleLevel + QLatin1Char('\n');
     return text.toUtf8();
 }
 
@@ -166,9 +168,7 @@ void savePrefs(const Settings &settings, const QString &path)
         return;
     // The new text is renamed into place from a file beside the one it
     // replaces, the link's target when `path` is a link.
-    const QString finalPath = target == prefsFile::Target::RegularFile
-                                  ? QFileInfo(path).canonicalFilePath()
-                                  : path;
+    const QString finalPath = target == prefsFile::Target::RegularFile ? QFileInfo(path).canonicalFilePath() : path;
     prefsFile::removeLeftoverTemporaries(finalPath, isPrefsText);
 
     QSaveFile file(path);

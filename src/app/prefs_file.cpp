@@ -67,8 +67,7 @@ Target saveTarget(const QString &path)
     return Target::Other;
 }
 
-void removeLeftoverTemporaries(const QString &finalPath,
-                               const std::function<bool(const QByteArray &)> &isOurs)
+void removeLeftoverTemporaries(const QString &finalPath, const std::function<bool(const QByteArray &)> &isOurs)
 {
     const QFileInfo final(finalPath);
     const QDir folder = final.absoluteDir();

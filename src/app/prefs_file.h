@@ -33,7 +33,6 @@ Target saveTarget(const QString &path);
 // digits) whose content `isOurs` accepts are removed, so a user's own
 // "name.backup" survives unless it is a byte-for-byte copy of what the
 // program writes.
-void removeLeftoverTemporaries(const QString &finalPath,
-                               const std::function<bool(const QByteArray &)> &isOurs);
+void removeLeftoverTemporaries(const QString &finalPath, const std::function<bool(const QByteArray &)> &isOurs);
 
 } // namespace prefsFile

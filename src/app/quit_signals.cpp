@@ -17,8 +17,7 @@ void onSignal(int)
 }
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuit, QObject *parent)
-    : QObject(parent), m_onQuit(std::move(onQuit))
+QuitSignals::QuitSignals(std::function<void()> onQuit, QObject *parent) : QObject(parent), m_onQuit(std::move(onQuit))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;

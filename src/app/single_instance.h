@@ -14,11 +14,10 @@ class SingleInstance
 public:
     using Factory = std::function<Window *(QWidget *parent)>;
 
-    explicit SingleInstance(QWidget *parent = nullptr,
-                            Factory factory = [](QWidget *p) { return new Window(p); })
+    explicit SingleInstance(
+        QWidget *parent = nullptr, Factory factory = [](QWidget *p) { return new Window(p); })
         : m_parent(parent), m_factory(std::move(factory))
-    {
-    }
+    {}
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 

@@ -11,7 +11,10 @@ inline constexpr int MajorVersion = build::MajorVersion;
 inline constexpr int MinorVersion = build::MinorVersion;
 inline constexpr int BugVersion = build::BugVersion;
 
-inline QString ShortVersion() { return QString::fromLatin1(build::ShortVersion); }
+inline QString ShortVersion()
+{
+    return QString::fromLatin1(build::ShortVersion);
+}
 
 // The short version and the processor it was built for, e.g. "1.2.0 x86_64".
 inline QString LongVersion()

@@ -57,6 +57,9 @@ inline std::int32_t toInt32(double value)
     return static_cast<std::int32_t>(std::trunc(std::clamp(value, lo, hi)));
 }
 
-inline std::int32_t leadingInt32(const QString &text) { return toInt32(leadingNumber(text)); }
+inline std::int32_t leadingInt32(const QString &text)
+{
+    return toInt32(leadingNumber(text));
+}
 
 } // namespace textNumber

@@ -21,7 +21,10 @@ int ClickLogModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_moves.size());
 }
 
-int ClickLogModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int ClickLogModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
 QString ClickLogModel::cellText(int row, int column) const
 {

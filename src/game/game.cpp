@@ -85,7 +85,10 @@ void Game::playReset(Then then)
     });
 }
 
-void Game::fillScrambleList() { m_scrambleActions = scramble::shuffledMoves(m_random); }
+void Game::fillScrambleList()
+{
+    m_scrambleActions = scramble::shuffledMoves(m_random);
+}
 
 void Game::playScramble(Then then)
 {
@@ -99,8 +102,7 @@ void Game::playScramble(Then then)
 // the scramble ends there.
 void Game::scramblePass(std::size_t pass, Then then)
 {
-    if (pass >= m_scrambleActions.size()
-        || double(pass) > scramble::depthValue(m_view.scrambleDepthText()) - 1)
+    if (pass >= m_scrambleActions.size() || double(pass) > scramble::depthValue(m_view.scrambleDepthText()) - 1)
         return then();
     const std::int32_t number = m_scrambleActions[pass];
     if (number < 1 || number > cube::MoveCount)
@@ -117,7 +119,10 @@ void Game::afterKeyClick(Then then)
     m_clock->after(heard, std::move(then));
 }
 
-void Game::RefreshAll() { m_view.showNet(m_cube); }
+void Game::RefreshAll()
+{
+    m_view.showNet(m_cube);
+}
 
 void Game::CopyColor()
 {

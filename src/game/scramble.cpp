@@ -7,7 +7,10 @@
 
 namespace scramble {
 
-double depthValue(const QString &text) { return textNumber::leadingNumber(text); }
+double depthValue(const QString &text)
+{
+    return textNumber::leadingNumber(text);
+}
 
 std::size_t keptEntries(double depth)
 {

@@ -10,7 +10,10 @@ void UndoStack::push(int moveNumber)
     m_moves.push_back(std::uint8_t(moveNumber));
 }
 
-int UndoStack::at(std::size_t index) const { return m_moves.at(m_moves.size() - 1 - index); }
+int UndoStack::at(std::size_t index) const
+{
+    return m_moves.at(m_moves.size() - 1 - index);
+}
 
 void UndoStack::removeTop()
 {

@@ -10,7 +10,7 @@
 class UndoStack
 {
 public:
-    void push(int moveNumber); // 1 to 24
+    void push(int moveNumber);       // 1 to 24
     int at(std::size_t index) const; // index 0 is the newest entry
     void removeTop();
     void clear();

@@ -9,7 +9,7 @@ namespace {
 struct RoleColour
 {
     QPalette::ColorRole role;
-    QRgb active;   // active and inactive windows alike
+    QRgb active; // active and inactive windows alike
     QRgb disabled;
 };
 
@@ -60,7 +60,10 @@ QFont pixelFont(int pixelSize, bool bold)
     return font;
 }
 
-QFont systemFont(bool bold) { return pixelFont(SystemPixelSize, bold); }
+QFont systemFont(bool bold)
+{
+    return pixelFont(SystemPixelSize, bold);
+}
 
 void setTextColour(QWidget &label, const QColor &colour)
 {

@@ -32,14 +32,10 @@ enum class Turn : std::uint8_t { None, Clockwise, CounterClockwise, Half };
 constexpr std::array<std::uint8_t, 9> turnSource(Turn turn)
 {
     switch (turn) {
-    case Turn::Clockwise:
-        return {6, 3, 0, 7, 4, 1, 8, 5, 2};
-    case Turn::CounterClockwise:
-        return {2, 5, 8, 1, 4, 7, 0, 3, 6};
-    case Turn::Half:
-        return {8, 7, 6, 5, 4, 3, 2, 1, 0};
-    case Turn::None:
-        break;
+    case Turn::Clockwise: return {6, 3, 0, 7, 4, 1, 8, 5, 2};
+    case Turn::CounterClockwise: return {2, 5, 8, 1, 4, 7, 0, 3, 6};
+    case Turn::Half: return {8, 7, 6, 5, 4, 3, 2, 1, 0};
+    case Turn::None: break;
     }
     return {0, 1, 2, 3, 4, 5, 6, 7, 8};
 }

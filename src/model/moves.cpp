@@ -139,19 +139,9 @@ constexpr std::array<Move, MoveCount> Catalogue = {{
          .spin(Left, CW)
          .spin(Right, CCW)},
     {21, "RollLeft", "RollRight", "roll the cube left",
-     P.carry(Left, Front)
-         .carry(Back, Left)
-         .carry(Right, Back)
-         .carry(Front, Right)
-         .spin(Top, CW)
-         .spin(Bottom, CCW)},
+     P.carry(Left, Front).carry(Back, Left).carry(Right, Back).carry(Front, Right).spin(Top, CW).spin(Bottom, CCW)},
     {22, "RollRight", "RollLeft", "roll the cube right",
-     P.carry(Right, Front)
-         .carry(Back, Right)
-         .carry(Left, Back)
-         .carry(Front, Left)
-         .spin(Top, CCW)
-         .spin(Bottom, CW)},
+     P.carry(Right, Front).carry(Back, Right).carry(Left, Back).carry(Front, Left).spin(Top, CCW).spin(Bottom, CW)},
     {23, "RollCW", "RollCCW", "roll the cube clockwise",
      P.carry(Right, Top, CW)
          .carry(Bottom, Right, CW)
@@ -191,8 +181,7 @@ static_assert(catalogueIsSound());
 
 constexpr bool sameName(const char *a, const char *b)
 {
-    for (; *a && *a == *b; ++a, ++b) {
-    }
+    for (; *a && *a == *b; ++a, ++b) {}
     return *a == *b;
 }
 
@@ -219,11 +208,20 @@ static_assert(inversesAreSymmetric());
 
 } // namespace
 
-const std::array<Move, MoveCount> &catalogue() { return Catalogue; }
+const std::array<Move, MoveCount> &catalogue()
+{
+    return Catalogue;
+}
 
-const Move &moveByNumber(int number) { return Catalogue.at(static_cast<std::size_t>(number - 1)); }
+const Move &moveByNumber(int number)
+{
+    return Catalogue.at(static_cast<std::size_t>(number - 1));
+}
 
-int inverseNumber(int number) { return InverseNumbers.at(static_cast<std::size_t>(number - 1)); }
+int inverseNumber(int number)
+{
+    return InverseNumbers.at(static_cast<std::size_t>(number - 1));
+}
 
 std::optional<int> moveNumberByName(QAnyStringView name)
 {

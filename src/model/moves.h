@@ -26,8 +26,7 @@ struct Permutation
 
     // Three stickers of one face take the old colours of three of another,
     // paired position by position.
-    constexpr Permutation strip(Face to, std::array<int, 3> toIndices, Face from,
-                                std::array<int, 3> fromIndices) const
+    constexpr Permutation strip(Face to, std::array<int, 3> toIndices, Face from, std::array<int, 3> fromIndices) const
     {
         Permutation p = *this;
         for (int k = 0; k < 3; ++k)
@@ -61,10 +60,10 @@ constexpr CubeState applied(const CubeState &state, const Permutation &move)
 
 struct Move
 {
-    int number;                // 1 to 24
-    const char *name;          // the button's name
-    const char *inverseName;   // pushed on the undo stack after the move
-    const char *description;   // what it does, in words a screen reader speaks
+    int number;              // 1 to 24
+    const char *name;        // the button's name
+    const char *inverseName; // pushed on the undo stack after the move
+    const char *description; // what it does, in words a screen reader speaks
     Permutation permutation;
 };
 
@@ -73,8 +72,8 @@ inline constexpr int MoveCount = 24;
 // The catalogue, in move-number order: catalogue()[n - 1] is move n.
 const std::array<Move, MoveCount> &catalogue();
 
-const Move &moveByNumber(int number); // number must be 1 to 24
-int inverseNumber(int number);        // the move that reverses move `number`
+const Move &moveByNumber(int number);                     // number must be 1 to 24
+int inverseNumber(int number);                            // the move that reverses move `number`
 std::optional<int> moveNumberByName(QAnyStringView name); // ignores letter case
 
 } // namespace cube

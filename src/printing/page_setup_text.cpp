@@ -39,7 +39,7 @@ QString pageSetupText(const QPageLayout &layout)
     fields << QStringLiteral("size=") + number(size.width()) + QLatin1Char('x') + number(size.height());
     fields << QStringLiteral("orientation=")
                   + (layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                                     : QStringLiteral("portrait"));
+                                                                    : QStringLiteral("portrait"));
     fields << QStringLiteral("margins=") + number(margins.left()) + QLatin1Char(',') + number(margins.top())
                   + QLatin1Char(',') + number(margins.right()) + QLatin1Char(',') + number(margins.bottom());
     fields << QStringLiteral("units=") + QString::number(int(layout.units()));
@@ -99,9 +99,8 @@ std::optional<QPageLayout> pageLayoutFromText(const QString &text)
     if (!ok || units < int(QPageLayout::Millimeter) || units > int(QPageLayout::Cicero))
         return std::nullopt;
 
-    const QPageSize page = pageId == int(QPageSize::Custom)
-                               ? QPageSize(QSizeF(*width, *height), QPageSize::Millimeter)
-                               : QPageSize(QPageSize::PageSizeId(pageId));
+    const QPageSize page = pageId == int(QPageSize::Custom) ? QPageSize(QSizeF(*width, *height), QPageSize::Millimeter)
+                                                            : QPageSize(QPageSize::PageSizeId(pageId));
     QPageLayout layout(page, orientation, QMarginsF(), QPageLayout::Millimeter);
     // Margins go in before the units change so they are converted, not reinterpreted.
     if (!layout.setMargins(QMarginsF(m[0], m[1], m[2], m[3])))

@@ -85,8 +85,7 @@ void PrintLogCommand(const QString &pageSetup, PrintDialogs &dialogs, const QAbs
         return;
     printing::restorePageSetup(printer, pageSetup);
     // The pages the user asked for in the dialog; none named means all.
-    const QPageRanges chosen =
-        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    const QPageRanges chosen = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
 
     QPainter painter;
     if (!printing::startPrinting(painter, printer, dialogs))

@@ -62,8 +62,7 @@ void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs, const QSt
         painter.setPen(textColor);
     }
 
-    const double scale =
-        printing::fitScale(printing::printableSize(printer), pageExtent(painter, storedFrame, stamp));
+    const double scale = printing::fitScale(printing::printableSize(printer), pageExtent(painter, storedFrame, stamp));
     painter.scale(scale, scale);
     const printing::PageFrame frame = printing::scaledFrame(storedFrame, scale);
 

@@ -13,5 +13,4 @@ class QTextEdit;
 // is called only once the user has confirmed the print dialog; it opens the
 // window if need be and returns the text area to print (nullptr prints nothing).
 void PrintTextCommand(const QString &pageSetup, PrintDialogs &dialogs, const QString &what,
-                      const std::function<QTextEdit *()> &openSource,
-                      const PrintClock &clock = currentPrintTime);
+                      const std::function<QTextEdit *()> &openSource, const PrintClock &clock = currentPrintTime);

@@ -42,4 +42,7 @@ const PrintingEntry &printingEntry()
 }
 
 // What the printing module offers the program.
-extern "C" Q_DECL_EXPORT const PrintingEntry *tolvanePrinting() { return &printingEntry(); }
+extern "C" Q_DECL_EXPORT const PrintingEntry *tolvanePrinting()
+{
+    return &printingEntry();
+}

@@ -19,8 +19,7 @@ struct PrintingEntry
     // `what` names the print job ("Help").
     void (*printText)(const QString &pageSetup, PrintDialogs *dialogs, QWidget *parent, const QString &what,
                       const std::function<QTextEdit *()> &openSource);
-    void (*printLog)(const QString &pageSetup, PrintDialogs *dialogs, QWidget *parent,
-                     const QAbstractItemModel &rows);
+    void (*printLog)(const QString &pageSetup, PrintDialogs *dialogs, QWidget *parent, const QAbstractItemModel &rows);
 };
 
 const PrintingEntry &printingEntry();

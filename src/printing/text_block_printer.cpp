@@ -49,8 +49,7 @@ TextBlockPrinter::TextBlockPrinter(const QTextDocument &source, QPaintDevice &de
             m_lines.push_back({top, std::max(top + 1, bottom), inkBottom});
         }
     }
-    std::sort(m_lines.begin(), m_lines.end(),
-              [](const Line &a, const Line &b) { return a.top < b.top; });
+    std::sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) { return a.top < b.top; });
 }
 
 bool TextBlockPrinter::atEnd() const

@@ -33,20 +33,20 @@ private:
     struct Line
     {
         double top;
-        double bottom; // where the line below it may start
+        double bottom;    // where the line below it may start
         double inkBottom; // the full height the layout draws, which may reach past bottom
     };
 
     struct Cut
     {
         double bottom; // lowest point of this page's block
-        double next; // where the next page's block starts
+        double next;   // where the next page's block starts
     };
     Cut blockEnd(double maxHeight) const;
 
     std::unique_ptr<QTextDocument> m_document;
     std::vector<Line> m_lines;
     QColor m_textColor;
-    double m_next = 0; // document y where the next block starts
+    double m_next = 0;        // document y where the next block starts
     double m_drawnBottom = 0; // lowest inkBottom drawn so far
 };

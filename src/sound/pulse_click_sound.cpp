@@ -60,8 +60,8 @@ pa_simple *PulseClickSound::Stream::connect() const
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
     int error = 0;
-    return pa_simple_new(nullptr, "Tolvane Puzzle", PA_STREAM_PLAYBACK, nullptr, "Key click", &format.spec,
-                         &format.map, &buffer, &error);
+    return pa_simple_new(nullptr, "Tolvane Puzzle", PA_STREAM_PLAYBACK, nullptr, "Key click", &format.spec, &format.map,
+                         &buffer, &error);
 }
 
 void PulseClickSound::Stream::run()
@@ -134,8 +134,7 @@ std::unique_ptr<ClickSound> PulseClickSound::open(wav::Clip clip)
 
 PulseClickSound::PulseClickSound(std::shared_ptr<Stream> stream, std::thread worker)
     : m_stream(std::move(stream)), m_worker(std::move(worker))
-{
-}
+{}
 
 PulseClickSound::~PulseClickSound()
 {

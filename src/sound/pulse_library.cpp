@@ -30,10 +30,22 @@ pa_usec_t noLatency(pa_simple *, int *error)
     return pa_usec_t(-1);
 }
 void noFree(pa_simple *) {}
-int noSpec(const pa_sample_spec *) { return 0; }
-size_t noBytes(pa_usec_t, const pa_sample_spec *) { return 0; }
-int noMap(const pa_channel_map *, const pa_sample_spec *) { return 0; }
-size_t noFrame(const pa_sample_spec *) { return 0; }
+int noSpec(const pa_sample_spec *)
+{
+    return 0;
+}
+size_t noBytes(pa_usec_t, const pa_sample_spec *)
+{
+    return 0;
+}
+int noMap(const pa_channel_map *, const pa_sample_spec *)
+{
+    return 0;
+}
+size_t noFrame(const pa_sample_spec *)
+{
+    return 0;
+}
 
 constexpr Library Missing{noStream, noWrite, noLatency, noFree, noSpec, noBytes, noMap, noFrame};
 

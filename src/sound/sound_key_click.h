@@ -2,8 +2,8 @@
 // The key click: loaded the first time a click is wanted, kept for the whole
 // run, and never looked for again once loading has failed.
 
-#include "sound/click_sound.h"
 #include "core/key_click.h"
+#include "sound/click_sound.h"
 
 #include <functional>
 #include <memory>

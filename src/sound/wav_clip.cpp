@@ -13,7 +13,10 @@ quint32 le32(QByteArrayView b, qsizetype at)
     return u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24);
 }
 
-quint16 le16(QByteArrayView b, qsizetype at) { return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8)); }
+quint16 le16(QByteArrayView b, qsizetype at)
+{
+    return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
+}
 
 struct Format
 {
@@ -88,8 +91,7 @@ std::chrono::milliseconds Clip::length() const
 
 std::optional<Clip> parse(QByteArrayView bytes)
 {
-    if (bytes.size() > MaxFileBytes || bytes.size() < 12 || bytes.first(4) != "RIFF"
-        || bytes.sliced(8, 4) != "WAVE")
+    if (bytes.size() > MaxFileBytes || bytes.size() < 12 || bytes.first(4) != "RIFF" || bytes.sliced(8, 4) != "WAVE")
         return std::nullopt;
 
     std::optional<Format> format;

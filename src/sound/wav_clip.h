@@ -19,8 +19,8 @@ struct Clip
 {
     SampleFormat format = SampleFormat::S16;
     int channels = 0;
-    int rate = 0;          // frames a second
-    QByteArray samples;    // whole frames, little-endian, as in the file
+    int rate = 0;       // frames a second
+    QByteArray samples; // whole frames, little-endian, as in the file
 
     int frameBytes() const;
     // Playing time, from the sample data itself.

@@ -43,9 +43,9 @@ FeedValues readFeed(const QString &content)
     values.hasVersion = version.has_value();
     values.version = decodeEntities(version.value_or(QString()));
     values.description = decodeEntities(returnValue(content, QStringLiteral("Description")));
-    values.isFree = decodeEntities(returnValue(content, QStringLiteral("Free")))
-                        .compare(QLatin1String("Yes"), Qt::CaseInsensitive)
-                    == 0;
+    values.isFree =
+        decodeEntities(returnValue(content, QStringLiteral("Free"))).compare(QLatin1String("Yes"), Qt::CaseInsensitive)
+        == 0;
     values.downloadURL = decodeEntities(returnValue(content, QStringLiteral("DownloadURLOSX")));
     return values;
 }
@@ -59,8 +59,8 @@ bool isCurrentVersion(const QString &published, int major, int minor, int bug)
     for (int i = 0; i < 3; ++i) {
         const qsizetype dot = published.indexOf(QLatin1Char('.'), start);
         const QString field = start > published.size() ? QString()
-                              : dot < 0               ? published.mid(start)
-                                                      : published.mid(start, dot - start);
+                              : dot < 0                ? published.mid(start)
+                                                       : published.mid(start, dot - start);
         if (textNumber::leadingNumber(field) != expected[i])
             return false;
         start = dot < 0 ? published.size() + 1 : dot + 1;
@@ -70,8 +70,7 @@ bool isCurrentVersion(const QString &published, int major, int minor, int bug)
 
 bool isCurrentVersion(const QString &published)
 {
-    return isCurrentVersion(published, appVersion::MajorVersion, appVersion::MinorVersion,
-                            appVersion::BugVersion);
+    return isCurrentVersion(published, appVersion::MajorVersion, appVersion::MinorVersion, appVersion::BugVersion);
 }
 
 } // namespace updateFeed

@@ -70,31 +70,22 @@ std::optional<Reading> readingForName(QByteArray name, const QByteArray &body)
         return Reading::Utf8; // ASCII is the common part of UTF-8
     if (name == "windows-1252" || name == "cp1252" || name == "x-cp1252")
         return Reading::Windows1252;
-    const std::optional<QStringConverter::Encoding> encoding =
-        QStringConverter::encodingForName(name.constData());
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForName(name.constData());
     if (!encoding)
         return std::nullopt;
     switch (*encoding) {
-    case QStringConverter::Utf8:
-        return Reading::Utf8;
-    case QStringConverter::Latin1:
-        return Reading::Latin1;
-    case QStringConverter::Utf16LE:
-        return Reading::Utf16LE;
-    case QStringConverter::Utf16BE:
-        return Reading::Utf16BE;
-    case QStringConverter::Utf32LE:
-        return Reading::Utf32LE;
-    case QStringConverter::Utf32BE:
-        return Reading::Utf32BE;
+    case QStringConverter::Utf8: return Reading::Utf8;
+    case QStringConverter::Latin1: return Reading::Latin1;
+    case QStringConverter::Utf16LE: return Reading::Utf16LE;
+    case QStringConverter::Utf16BE: return Reading::Utf16BE;
+    case QStringConverter::Utf32LE: return Reading::Utf32LE;
+    case QStringConverter::Utf32BE: return Reading::Utf32BE;
     case QStringConverter::Utf16:
         // Without a mark the first character tells the byte order; big
         // endian is the rule where nothing does.
         return widthFromFirstCharacter(body).value_or(Reading::Utf16BE);
-    case QStringConverter::Utf32:
-        return widthFromFirstCharacter(body).value_or(Reading::Utf32BE);
-    default:
-        return std::nullopt; // the machine's own encoding says nothing about the feed's
+    case QStringConverter::Utf32: return widthFromFirstCharacter(body).value_or(Reading::Utf32BE);
+    default: return std::nullopt; // the machine's own encoding says nothing about the feed's
     }
 }
 
@@ -121,8 +112,8 @@ QByteArray declaredEncoding(const QByteArray &body)
     if (at < 0)
         return {};
     qsizetype i = at + 8;
-    while (i < declaration.size() && (declaration[i] == ' ' || declaration[i] == '\t'
-                                      || declaration[i] == '\r' || declaration[i] == '\n'))
+    while (i < declaration.size()
+           && (declaration[i] == ' ' || declaration[i] == '\t' || declaration[i] == '\r' || declaration[i] == '\n'))
         ++i;
     if (i >= declaration.size() || declaration[i] != '=')
         return {};
@@ -140,16 +131,15 @@ QByteArray declaredEncoding(const QByteArray &body)
 
 // Windows-1252 is Latin-1 but for 0x80 to 0x9F, where it has printable
 // characters (0 marks the five bytes it leaves undefined, read as Latin-1).
-constexpr std::array<char16_t, 32> Windows1252High{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> Windows1252High{0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QString decode(const QByteArray &bytes, Reading reading)
 {
     switch (reading) {
-    case Reading::Latin1:
-        return QString::fromLatin1(bytes);
+    case Reading::Latin1: return QString::fromLatin1(bytes);
     case Reading::Windows1252: {
         QString text(bytes.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -159,24 +149,19 @@ QString decode(const QByteArray &bytes, Reading reading)
         }
         return text;
     }
-    case Reading::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE)(bytes);
-    case Reading::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE)(bytes);
-    case Reading::Utf32LE:
-        return QStringDecoder(QStringConverter::Utf32LE)(bytes);
-    case Reading::Utf32BE:
-        return QStringDecoder(QStringConverter::Utf32BE)(bytes);
-    case Reading::Utf8:
-        break;
+    case Reading::Utf16LE: return QStringDecoder(QStringConverter::Utf16LE)(bytes);
+    case Reading::Utf16BE: return QStringDecoder(QStringConverter::Utf16BE)(bytes);
+    case Reading::Utf32LE: return QStringDecoder(QStringConverter::Utf32LE)(bytes);
+    case Reading::Utf32BE: return QStringDecoder(QStringConverter::Utf32BE)(bytes);
+    case Reading::Utf8: break;
     }
     return QString::fromUtf8(bytes);
 }
 
 bool isXmlCharacter(char32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-           || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // The character a reference names ("#38", "#x26", "amp"), if XML has one.
@@ -197,8 +182,7 @@ std::optional<char32_t> referencedCharacter(QStringView name)
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok, hex ? 16 : 10);
     // toULongLong takes a sign or blanks; a reference has only digits.
-    if (!ok || !digits.front().isLetterOrNumber() || value > 0x10FFFF
-        || !isXmlCharacter(char32_t(value)))
+    if (!ok || !digits.front().isLetterOrNumber() || value > 0x10FFFF || !isXmlCharacter(char32_t(value)))
         return std::nullopt;
     return char32_t(value);
 }

@@ -4,8 +4,7 @@ namespace updateFeed {
 
 bool isSameSiteRedirect(const QUrl &from, const QUrl &to)
 {
-    if (!to.isValid() || to.host().isEmpty()
-        || to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
+    if (!to.isValid() || to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
         return false;
     const QString before = from.scheme().toLower();
     const QString after = to.scheme().toLower();

@@ -40,10 +40,9 @@ QString isolated(const QString &text)
 {
     const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
         const QChar::Direction d = c.direction();
-        return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE
-               || d == QChar::DirRLO || d == QChar::DirRLI || d == QChar::DirFSI
-               || d == QChar::DirLRE || d == QChar::DirLRO || d == QChar::DirLRI
-               || d == QChar::DirPDF || d == QChar::DirPDI;
+        return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE || d == QChar::DirRLO
+               || d == QChar::DirRLI || d == QChar::DirFSI || d == QChar::DirLRE || d == QChar::DirLRO
+               || d == QChar::DirLRI || d == QChar::DirPDF || d == QChar::DirPDI;
     });
     if (!rightToLeft)
         return text;

@@ -19,16 +19,13 @@
 #include <utility>
 
 updateWindow::updateWindow(QWidget *parent)
-    : updateWindow(parent, defaultFeedUrl(), defaultHomePage(),
-                   std::make_shared<StandardUpdatePrompts>())
-{
-}
+    : updateWindow(parent, defaultFeedUrl(), defaultHomePage(), std::make_shared<StandardUpdatePrompts>())
+{}
 
 updateWindow::updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &homePage,
                            std::shared_ptr<UpdatePrompts> prompts)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       feedUrl_(feedUrl), homePage_(homePage), prompts_(std::move(prompts))
 {
     setWindowTitle(QStringLiteral("Update"));
@@ -114,8 +111,7 @@ void updateWindow::startRequest()
     request.setTransferTimeout(static_cast<int>(transferTimeout_.count()));
     // Every redirect is looked at before it is followed: the feed must come
     // from the site it was asked of.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // The network layer's own guard against replies that inflate enormously
     // reports a bare decoding failure and leaves the reply hanging until the
     // time-out; the size cap below catches the same replies at once and says
@@ -134,8 +130,7 @@ void updateWindow::startRequest()
     connect(reply_, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
     // Queued, so that the answer (and any message box it brings) is handled
     // outside the network layer's own call, even when a check here aborts it.
-    connect(reply_, &QNetworkReply::finished, this, &updateWindow::hp_Finished,
-            Qt::QueuedConnection);
+    connect(reply_, &QNetworkReply::finished, this, &updateWindow::hp_Finished, Qt::QueuedConnection);
     emit requestStarted();
 }
 
@@ -250,8 +245,7 @@ void updateWindow::hp_PageReceived(const QString &content)
         StaticText1->setText(QStringLiteral("This version is current."));
         StaticText1->repaint();
         const QPointer<updateWindow> self(this);
-        prompts_->showMessage(
-            this, QStringLiteral("You are using the current version. No update is available."));
+        prompts_->showMessage(this, QStringLiteral("You are using the current version. No update is available."));
         if (self)
             closeWindow();
         return;
@@ -259,20 +253,17 @@ void updateWindow::hp_PageReceived(const QString &content)
     askUpgrade(feed.version, feed.description, feed.downloadURL, feed.isFree);
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description,
-                              const QString &downloadURL, bool isFree)
+void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &downloadURL,
+                              bool isFree)
 {
-    const UpgradeOffer offer =
-        makeUpgradeOffer(version, description, isFree, appVersion::ShortVersion());
+    const UpgradeOffer offer = makeUpgradeOffer(version, description, isFree, appVersion::ShortVersion());
     const QPointer<updateWindow> self(this);
     const UpgradeChoice choice = prompts_->askUpgrade(this, offer);
     if (!self)
         return;
 
     switch (choice) {
-    case UpgradeChoice::Cancel:
-        closeWindow();
-        break;
+    case UpgradeChoice::Cancel: closeWindow(); break;
     case UpgradeChoice::Download:
         // Only a web address goes to the browser; anything else from the
         // site could start a local file or a script.
@@ -283,9 +274,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
             hp_Error(updateError::BadDownloadAddress);
         }
         break;
-    case UpgradeChoice::GoToWebsite:
-        prompts_->openUrl(homePage_);
-        break;
+    case UpgradeChoice::GoToWebsite: prompts_->openUrl(homePage_); break;
     }
 }
 
@@ -295,8 +284,7 @@ void updateWindow::hp_Error(int code)
     const QPointer<updateWindow> self(this);
     prompts_->showMessage(this, QLatin1String("There was a communication error ")
                                     + QLatin1String("with the website. Please try ")
-                                    + QLatin1String("again later. (Code: ")
-                                    + QString::number(code) + QLatin1Char(')'));
+                                    + QLatin1String("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
     if (self)
         closeWindow();
 }

@@ -27,8 +27,7 @@ class updateWindow : public QDialog
 public:
     // The site's feed, the home page and the real message boxes and browser.
     explicit updateWindow(QWidget *parent = nullptr);
-    updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &homePage,
-                 std::shared_ptr<UpdatePrompts> prompts);
+    updateWindow(QWidget *parent, const QUrl &feedUrl, const QUrl &homePage, std::shared_ptr<UpdatePrompts> prompts);
     ~updateWindow() override;
 
     static QUrl defaultFeedUrl();
@@ -41,8 +40,7 @@ public:
     void setCheckTimeLimit(std::chrono::milliseconds limit);
 
     // Shows the offer and acts on the answer.
-    void askUpgrade(const QString &version, const QString &description,
-                    const QString &downloadURL, bool isFree);
+    void askUpgrade(const QString &version, const QString &description, const QString &downloadURL, bool isFree);
 
     // Every way of closing the window ends here, so a pending request is
     // always dropped before the window goes away.

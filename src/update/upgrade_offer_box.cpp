@@ -17,8 +17,7 @@ constexpr int SideFrameAllowance = 16;
 } // namespace
 
 UpgradeOfferBox::UpgradeOfferBox(const UpgradeOffer &offer, QWidget *parent)
-    : QMessageBox(QMessageBox::Question, offer.title, offer.message,
-                  QMessageBox::Ok | QMessageBox::Cancel, parent),
+    : QMessageBox(QMessageBox::Question, offer.title, offer.message, QMessageBox::Ok | QMessageBox::Cancel, parent),
       m_explanation(offer.explanation)
 {
     // The version and the description come from the web site: show them as
@@ -50,8 +49,7 @@ void UpgradeOfferBox::narrowTo(int maxWidth)
     // when a word is too long to wrap, leaving no room for the frame.
     if (width() <= maxWidth)
         return;
-    setFixedSize(maxWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(maxWidth)
-                                                         : height());
+    setFixedSize(maxWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(maxWidth) : height());
 }
 
 void UpgradeOfferBox::fitScreen()

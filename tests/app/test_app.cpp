@@ -87,22 +87,24 @@ private slots:
         QTest::addColumn<QString>("depth");
         QTest::newRow("first run") << QByteArray() << false << QPoint(20, 70) << true << "3";
         QTest::newRow("empty file") << QByteArray() << true << QPoint(2, 2) << false << "";
-        QTest::newRow("stored") << QByteArray("#Window1Top 150\n#Window1Left 300\n#MySound SoundOff\n#ScrambleLevel 7\n")
+        QTest::newRow("stored") << QByteArray(
+            "#Window1Top 150\n#Window1Left 300\n#MySound SoundOff\n#ScrambleLevel 7\n")
                                 << true << QPoint(300, 150) << false << "7";
         QTest::newRow("sound case ignored") << QByteArray("#MySound soundon\n") << true << QPoint(2, 2) << true << "";
-        QTest::newRow("sound trailing space") << QByteArray("#MySound SoundOn \n") << true << QPoint(2, 2) << false << "";
+        QTest::newRow("sound trailing space")
+            << QByteArray("#MySound SoundOn \n") << true << QPoint(2, 2) << false << "";
         QTest::newRow("negative left") << QByteArray("#Window1Left -350\n#Window1Top 40\n") << true << QPoint(-350, 40)
                                        << false << "";
         // The offscreen screen is 800 x 600; a window partly on it stays put,
         // one wholly off it (a monitor gone since) opens at the first-run place.
-        QTest::newRow("partly below right") << QByteArray("#Window1Left 790\n#Window1Top 590\n") << true
-                                            << QPoint(790, 590) << false << "";
-        QTest::newRow("off to the right") << QByteArray("#Window1Left 800\n#Window1Top 40\n") << true
-                                          << QPoint(20, 70) << false << "";
-        QTest::newRow("off above") << QByteArray("#Window1Left 100\n#Window1Top -1000\n") << true
-                                   << QPoint(20, 70) << false << "";
-        QTest::newRow("off on the left") << QByteArray("#Window1Left -600\n#Window1Top 40\n") << true
-                                         << QPoint(20, 70) << false << "";
+        QTest::newRow("partly below right")
+            << QByteArray("#Window1Left 790\n#Window1Top 590\n") << true << QPoint(790, 590) << false << "";
+        QTest::newRow("off to the right")
+            << QByteArray("#Window1Left 800\n#Window1Top 40\n") << true << QPoint(20, 70) << false << "";
+        QTest::newRow("off above") << QByteArray("#Window1Left 100\n#Window1Top -1000\n") << true << QPoint(20, 70)
+                                   << false << "";
+        QTest::newRow("off on the left") << QByteArray("#Window1Left -600\n#Window1Top 40\n") << true << QPoint(20, 70)
+                                         << false << "";
         // Beside it the log would lie past the end of the 32-bit range.
         QTest::newRow("largest place") << QByteArray("#Window1Left 2147483000\n#Window1Top 2147483647\n") << true
                                        << QPoint(20, 70) << false << "";

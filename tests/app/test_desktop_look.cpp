@@ -11,9 +11,9 @@
 #include "support/window_fixture.h"
 
 #include "app/menu_bar.h"
-#include "ui/click_log/click_log_view.h"
 #include "info/info_test_support.h"
 #include "look/designed_look.h"
+#include "ui/click_log/click_log_view.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "update/update_window.h"
 
@@ -53,7 +53,10 @@ QPalette darkerPalette()
     return palette;
 }
 
-bool underQt6ct() { return qgetenv("QT_QPA_PLATFORMTHEME") == "qt6ct"; }
+bool underQt6ct()
+{
+    return qgetenv("QT_QPA_PLATFORMTHEME") == "qt6ct";
+}
 
 void writeQt6ctConfig(const QString &configHome)
 {
@@ -112,8 +115,8 @@ QList<TextBox> textBoxes(QWidget &window)
             boxes.append({button->objectName(), inWindow(button, button->rect().adjusted(3, 3, -3, -3), &window)});
         }
         for (QAction *menu : main->menuBar()->actions())
-            boxes.append({menu->objectName(),
-                          inWindow(main->menuBar(), main->menuBar()->actionGeometry(menu), &window)});
+            boxes.append(
+                {menu->objectName(), inWindow(main->menuBar(), main->menuBar()->actionGeometry(menu), &window)});
     }
     return boxes;
 }
@@ -131,8 +134,7 @@ struct Scene
         for (const char *kind : {"AboutBox", "Help", "Patterns", "Links", "selfTest"})
             infoWindows[QLatin1StringView(kind)] = makeInfoWindow(QLatin1StringView(kind));
         update = std::make_unique<updateWindow>(nullptr, QUrl(QStringLiteral("http://127.0.0.1:9/")),
-                                                QUrl(QStringLiteral("https://home.example/")),
-                                                nullptr);
+                                                QUrl(QStringLiteral("https://home.example/")), nullptr);
         QApplication::processEvents();
     }
 
@@ -151,8 +153,8 @@ struct Scene
 void addWindowRows()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"Window1", "ClickLog", "AboutBox", "Help", "Patterns", "Links",
-                             "selfTest", "updateWindow"})
+    for (const char *name :
+         {"Window1", "ClickLog", "AboutBox", "Help", "Patterns", "Links", "selfTest", "updateWindow"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -185,12 +187,11 @@ private slots:
         QVERIFY(!boxes.isEmpty());
         for (const TextBox &t : boxes) {
             const contrast::Reading r = contrast::readText(shot, t.box);
-            QVERIFY2(r.ratio >= 4.5,
-                     qPrintable(QStringLiteral("%1: ink #%2 on #%3 is %4 : 1")
-                                    .arg(t.name)
-                                    .arg(r.ink & 0xffffff, 6, 16, QLatin1Char('0'))
-                                    .arg(r.paper & 0xffffff, 6, 16, QLatin1Char('0'))
-                                    .arg(r.ratio, 0, 'f', 2)));
+            QVERIFY2(r.ratio >= 4.5, qPrintable(QStringLiteral("%1: ink #%2 on #%3 is %4 : 1")
+                                                    .arg(t.name)
+                                                    .arg(r.ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                    .arg(r.paper & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                    .arg(r.ratio, 0, 'f', 2)));
         }
     }
 
@@ -214,8 +215,7 @@ private slots:
             if (button->text().isEmpty())
                 continue;
             const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin
-                         <= button->width(),
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin <= button->width(),
                      qPrintable(button->text()));
             QVERIFY2(button->fontMetrics().height() <= button->height(), qPrintable(button->text()));
         }

@@ -121,8 +121,7 @@ public:
     // Waits for the end; true when the program ended by itself, with code 0.
     bool wait()
     {
-        while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {}
         m_pid = 0;
         return WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0;
     }
@@ -146,8 +145,7 @@ private:
 void drain(int watch)
 {
     alignas(inotify_event) char buffer[4096];
-    while (::read(watch, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(watch, buffer, sizeof buffer) > 0) {}
 }
 
 // Waits until an entry whose name starts with `prefix` is created in the
@@ -280,8 +278,8 @@ void TestKillDuringSave::killedSaveKeepsOldOrNewFile()
                 "%d before the rename, %d between naming and renaming the new file, %d after it, %d too "
                 "late (ended by itself); old file seen %d times, new %d; %d kills aimed at the "
                 "temporary name's appearance\n",
-                saveAt, exitAt, Kills, firstKill, saveAt + reach, before, during, after, exited, oldSeen,
-                newSeen, aimed);
+                saveAt, exitAt, Kills, firstKill, saveAt + reach, before, during, after, exited, oldSeen, newSeen,
+                aimed);
     ::close(watch);
 
     // The next clean save removes what a killed save leaves, placed here as

@@ -106,8 +106,8 @@ private slots:
         // The window that holds the bar, the log and a window with a text area.
         for (const char *window : {"Tolvane Puzzle", "Click Log", "Patterns"})
             for (const auto &[item, keys] : commands)
-                QTest::addRow("%s: %s", window, item) << QString::fromLatin1(window) << QString::fromLatin1(item)
-                                                     << QString::fromLatin1(keys);
+                QTest::addRow("%s: %s", window, item)
+                    << QString::fromLatin1(window) << QString::fromLatin1(item) << QString::fromLatin1(keys);
     }
     void everyCommandInThreePresses()
     {
@@ -202,9 +202,9 @@ private slots:
             if (!action->shortcut().isEmpty())
                 shortcuts << action->objectName() + QLatin1Char('=') + action->shortcut().toString();
         shortcuts.sort();
-        QCOMPARE(shortcuts, (QStringList{"EditCopy=Ctrl+C", "EditCut=Ctrl+X", "EditPaste=Ctrl+V",
-                                         "EditSelectAll=Ctrl+A", "EditUndo=Ctrl+Z", "FilePageSetup=Ctrl+Shift+P",
-                                         "FilePrint=Ctrl+P", "FileQuit=Ctrl+Q"}));
+        QCOMPARE(shortcuts,
+                 (QStringList{"EditCopy=Ctrl+C", "EditCut=Ctrl+X", "EditPaste=Ctrl+V", "EditSelectAll=Ctrl+A",
+                              "EditUndo=Ctrl+Z", "FilePageSetup=Ctrl+Shift+P", "FilePrint=Ctrl+P", "FileQuit=Ctrl+Q"}));
     }
 };
 

@@ -29,7 +29,10 @@ Settings settingsOf(std::int32_t top, std::int32_t left, const QString &sound, c
 }
 
 // Values that neither the defaults nor a file would give, to see what a load changes.
-Settings untouched() { return settingsOf(-7, -7, "untouched", "untouched"); }
+Settings untouched()
+{
+    return settingsOf(-7, -7, "untouched", "untouched");
+}
 
 void compareStored(const Settings &actual, const Settings &expected)
 {
@@ -91,68 +94,83 @@ void TestPreferences::load_data()
     QTest::addColumn<QString>("level");
 
     const QByteArray ours = OurFile;
-    QTest::newRow("as written") << ours << 70 << 20 << "SoundOn" << "3";
-    QTest::newRow("CRLF") << QByteArray(ours).replace("\n", "\r\n") << 70 << 20 << "SoundOn" << "3";
-    QTest::newRow("lone CR") << QByteArray(ours).replace("\n", "\r") << 70 << 20 << "SoundOn" << "3";
-    QTest::newRow("no final newline") << ours.chopped(1) << 70 << 20 << "SoundOn" << "3";
-    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + ours << 70 << 20 << "SoundOn" << "3";
+    QTest::newRow("as written") << ours << 70 << 20 << "SoundOn"
+                                << "3";
+    QTest::newRow("CRLF") << QByteArray(ours).replace("\n", "\r\n") << 70 << 20 << "SoundOn"
+                          << "3";
+    QTest::newRow("lone CR") << QByteArray(ours).replace("\n", "\r") << 70 << 20 << "SoundOn"
+                             << "3";
+    QTest::newRow("no final newline") << ours.chopped(1) << 70 << 20 << "SoundOn"
+                                      << "3";
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + ours << 70 << 20 << "SoundOn"
+                                     << "3";
 
     // A file that opens applies no default, even when it yields no directive.
-    QTest::newRow("empty file") << QByteArray() << 0 << 0 << "" << "";
-    QTest::newRow("first line empty") << "\n" + ours << 0 << 0 << "" << "";
-    QTest::newRow("first line CRLF-empty") << "\r\n" + ours << 0 << 0 << "" << "";
-    QTest::newRow("first line starts with space") << " " + ours << 0 << 0 << "" << "";
-    QTest::newRow("first line other text") << "Window1Top 70\n" + ours << 0 << 0 << "" << "";
+    QTest::newRow("empty file") << QByteArray() << 0 << 0 << ""
+                                << "";
+    QTest::newRow("first line empty") << "\n" + ours << 0 << 0 << ""
+                                      << "";
+    QTest::newRow("first line CRLF-empty") << "\r\n" + ours << 0 << 0 << ""
+                                           << "";
+    QTest::newRow("first line starts with space") << " " + ours << 0 << 0 << ""
+                                                  << "";
+    QTest::newRow("first line other text") << "Window1Top 70\n" + ours << 0 << 0 << ""
+                                           << "";
     QTest::newRow("only some keys") << QByteArray("#MySound SoundOff\n") << 0 << 0 << "SoundOff"
                                     << "";
 
     QTest::newRow("comments before and between")
-        << QByteArray("'saved by hand\n#Window1Top 5\n'another\n#ScrambleLevel 7\n") << 5 << 0
-        << "" << "7";
+        << QByteArray("'saved by hand\n#Window1Top 5\n'another\n#ScrambleLevel 7\n") << 5 << 0 << ""
+        << "7";
     // Any run of line-end characters is one line end: only a first line can
     // be empty.
-    QTest::newRow("line ends converted twice")
-        << QByteArray(ours).replace("\n", "\r\r\n") << 70 << 20 << "SoundOn" << "3";
-    QTest::newRow("CRLF converted again to LF")
-        << QByteArray(ours).replace("\n", "\r\n\n") << 70 << 20 << "SoundOn" << "3";
+    QTest::newRow("line ends converted twice") << QByteArray(ours).replace("\n", "\r\r\n") << 70 << 20 << "SoundOn"
+                                               << "3";
+    QTest::newRow("CRLF converted again to LF") << QByteArray(ours).replace("\n", "\r\n\n") << 70 << 20 << "SoundOn"
+                                                << "3";
     QTest::newRow("blank line between directives")
-        << QByteArray("#Window1Top 5\n\n#Window1Left 9\r\n\r\n\r\n#MySound SoundOff") << 5 << 9
-        << "SoundOff" << "";
-    QTest::newRow("first line a run of line ends") << "\r\r\n\n" + ours << 0 << 0 << "" << "";
-    QTest::newRow("other line ends the directives")
-        << QByteArray("#Window1Top 5\nx\n#Window1Left 9\n") << 5 << 0 << "" << "";
-    QTest::newRow("hash line without space skipped")
-        << QByteArray("#Window1Top\n#Window1Left 9\n") << 0 << 9 << "" << "";
-    QTest::newRow("unknown key ignored")
-        << QByteArray("#Colour red\n#Window1Left 9\n") << 0 << 9 << "" << "";
-    QTest::newRow("key must match whole")
-        << QByteArray("#Window1TopX 9\n#Window1 9\n") << 0 << 0 << "" << "";
-    QTest::newRow("keys ignore case")
-        << QByteArray("#window1top 150\n#MYSOUND SoundOff\n") << 150 << 0 << "SoundOff" << "";
+        << QByteArray("#Window1Top 5\n\n#Window1Left 9\r\n\r\n\r\n#MySound SoundOff") << 5 << 9 << "SoundOff"
+        << "";
+    QTest::newRow("first line a run of line ends") << "\r\r\n\n" + ours << 0 << 0 << ""
+                                                   << "";
+    QTest::newRow("other line ends the directives") << QByteArray("#Window1Top 5\nx\n#Window1Left 9\n") << 5 << 0 << ""
+                                                    << "";
+    QTest::newRow("hash line without space skipped") << QByteArray("#Window1Top\n#Window1Left 9\n") << 0 << 9 << ""
+                                                     << "";
+    QTest::newRow("unknown key ignored") << QByteArray("#Colour red\n#Window1Left 9\n") << 0 << 9 << ""
+                                         << "";
+    QTest::newRow("key must match whole") << QByteArray("#Window1TopX 9\n#Window1 9\n") << 0 << 0 << ""
+                                          << "";
+    QTest::newRow("keys ignore case") << QByteArray("#window1top 150\n#MYSOUND SoundOff\n") << 150 << 0 << "SoundOff"
+                                      << "";
     QTest::newRow("two spaces keep one in the value")
-        << QByteArray("#Window1Top  150\n#ScrambleLevel  4\n") << 150 << 0 << "" << " 4";
+        << QByteArray("#Window1Top  150\n#ScrambleLevel  4\n") << 150 << 0 << ""
+        << " 4";
     QTest::newRow("last occurrence wins")
         << QByteArray("#Window1Left 1\n#Window1Left 2\n#MySound a\n#MySound b\n") << 0 << 2 << "b"
         << "";
-    QTest::newRow("negative position")
-        << QByteArray("#Window1Left -350\n") << 0 << -350 << "" << "";
-    QTest::newRow("non-numeric position")
-        << QByteArray("#Window1Top abc\n#Window1Left x12\n") << 0 << 0 << "" << "";
-    QTest::newRow("number then text") << QByteArray("#Window1Top 12px\n") << 12 << 0 << "" << "";
-    QTest::newRow("fraction truncates") << QByteArray("#Window1Top 12.9\n") << 12 << 0 << "" << "";
-    QTest::newRow("beyond 32 bits clamps")
-        << QByteArray("#Window1Top 99999999999\n#Window1Left -99999999999\n")
-        << std::numeric_limits<int>::max() << std::numeric_limits<int>::min() << "" << "";
-    QTest::newRow("empty values")
-        << QByteArray("#ScrambleLevel \n#MySound \n#Window1Top \n") << 0 << 0 << "" << "";
+    QTest::newRow("negative position") << QByteArray("#Window1Left -350\n") << 0 << -350 << ""
+                                       << "";
+    QTest::newRow("non-numeric position") << QByteArray("#Window1Top abc\n#Window1Left x12\n") << 0 << 0 << ""
+                                          << "";
+    QTest::newRow("number then text") << QByteArray("#Window1Top 12px\n") << 12 << 0 << ""
+                                      << "";
+    QTest::newRow("fraction truncates") << QByteArray("#Window1Top 12.9\n") << 12 << 0 << ""
+                                        << "";
+    QTest::newRow("beyond 32 bits clamps") << QByteArray("#Window1Top 99999999999\n#Window1Left -99999999999\n")
+                                           << std::numeric_limits<int>::max() << std::numeric_limits<int>::min() << ""
+                                           << "";
+    QTest::newRow("empty values") << QByteArray("#ScrambleLevel \n#MySound \n#Window1Top \n") << 0 << 0 << ""
+                                  << "";
     // Whether a value turns the sound on is the caller's decision; the text
     // must reach it exactly as the file has it.
-    QTest::newRow("lower-case sound value kept")
-        << QByteArray("#MySound soundon\n") << 0 << 0 << "soundon" << "";
-    QTest::newRow("trailing space kept")
-        << QByteArray("#MySound SoundOn \n") << 0 << 0 << "SoundOn " << "";
+    QTest::newRow("lower-case sound value kept") << QByteArray("#MySound soundon\n") << 0 << 0 << "soundon"
+                                                 << "";
+    QTest::newRow("trailing space kept") << QByteArray("#MySound SoundOn \n") << 0 << 0 << "SoundOn "
+                                         << "";
     QTest::newRow("CRLF does not leak into values")
-        << QByteArray("#MySound SoundOn\r\n#ScrambleLevel 3\r\n") << 0 << 0 << "SoundOn" << "3";
+        << QByteArray("#MySound SoundOn\r\n#ScrambleLevel 3\r\n") << 0 << 0 << "SoundOn"
+        << "3";
     QTest::newRow("non-ASCII value") << QByteArray("#ScrambleLevel dr\xC3\xA9i\n") << 0 << 0 << ""
                                      << QString::fromUtf8("dr\xC3\xA9i");
 }
@@ -238,7 +256,7 @@ void TestPreferences::oversizedOrBinaryFilesEndQuietly_data()
 
     QTest::newRow("one huge line") << "#Window1Top 5" + QByteArray(3 * 1024 * 1024, '7') << 0;
     QTest::newRow("huge line then more") << "#Window1Top 5\n#MySound " + QByteArray(3 * 1024 * 1024, 'x')
-                                             + "\n#Window1Left 1\n"
+                                                + "\n#Window1Left 1\n"
                                          << 5;
 
     QByteArray binary("#Window1Top 5\0\xFF\xFE\x80garbage\n", 25);
@@ -246,7 +264,10 @@ void TestPreferences::oversizedOrBinaryFilesEndQuietly_data()
     for (int i = 0; i < 4096; ++i)
         binary += char(rng.bounded(256));
     QTest::newRow("binary after a directive") << binary << 5;
-    QTest::newRow("binary from the start") << "\x7F" "ELF\x02\x01" + binary << 0;
+    QTest::newRow("binary from the start") << "\x7F"
+                                              "ELF\x02\x01"
+                                                  + binary
+                                           << 0;
 }
 
 void TestPreferences::oversizedOrBinaryFilesEndQuietly()
@@ -271,12 +292,14 @@ void TestPreferences::saveWritesExactBytes_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("first run") << 70 << 20 << "SoundOn" << "3" << OurFile;
+    QTest::newRow("first run") << 70 << 20 << "SoundOn"
+                               << "3" << OurFile;
     QTest::newRow("empty level keeps its space")
-        << 0 << -350 << "SoundOff" << ""
-        << QByteArray("#Window1Top 0\n#Window1Left -350\n#MySound SoundOff\n#ScrambleLevel \n");
+        << 0 << -350 << "SoundOff"
+        << "" << QByteArray("#Window1Top 0\n#Window1Left -350\n#MySound SoundOff\n#ScrambleLevel \n");
     QTest::newRow("values written unchanged")
-        << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << "SoundOn " << " 4"
+        << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << "SoundOn "
+        << " 4"
         << QByteArray("#Window1Top -2147483648\n#Window1Left 2147483647\n"
                       "#MySound SoundOn \n#ScrambleLevel  4\n");
 }
@@ -338,8 +361,10 @@ void TestPreferences::saveMakesAMissingFolder_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("removed");
-    QTest::newRow("its folder removed") << "config/tolvanepuzzle.txt" << "config";
-    QTest::newRow("the folder above removed too") << "home/.config/tolvanepuzzle.txt" << "home";
+    QTest::newRow("its folder removed") << "config/tolvanepuzzle.txt"
+                                        << "config";
+    QTest::newRow("the folder above removed too") << "home/.config/tolvanepuzzle.txt"
+                                                  << "home";
 }
 
 void TestPreferences::saveMakesAMissingFolder()

@@ -39,7 +39,10 @@ Settings firstRun()
     return s;
 }
 
-bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
 
 // A bound socket stays in the folder after its descriptor is closed.
 bool makeSocket(const QString &path)
@@ -185,8 +188,8 @@ void TestPrefsFileSafety::init()
 void TestPrefsFileSafety::hostileEntryReadsAsUnopenable_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"fifo", "socket", "folder", "link to /dev/null", "link to fifo",
-                             "link to socket", "link to folder", "dangling link", "link to a link to fifo"})
+    for (const char *kind : {"fifo", "socket", "folder", "link to /dev/null", "link to fifo", "link to socket",
+                             "link to folder", "dangling link", "link to a link to fifo"})
         QTest::newRow(kind) << kind;
 }
 
@@ -265,9 +268,9 @@ void TestPrefsFileSafety::saveRemovesLeftoversOfKilledSave_data()
     // leaves the complete text of a file the program writes.
     QTest::newRow("left by a killed save") << "tolvanepuzzle.txt.AbCdEf" << OurFile << true;
     QTest::newRow("another run's values") << "tolvanepuzzle.txt.x1Y2z3" << OtherRunFile << true;
-    QTest::newRow("empty stored texts")
-        << "tolvanepuzzle.txt.QQQQQQ"
-        << QByteArray("#Window1Top 0\n#Window1Left 0\n#MySound \n#ScrambleLevel \n") << true;
+    QTest::newRow("empty stored texts") << "tolvanepuzzle.txt.QQQQQQ"
+                                        << QByteArray("#Window1Top 0\n#Window1Left 0\n#MySound \n#ScrambleLevel \n")
+                                        << true;
     // What the user keeps beside it is theirs.
     QTest::newRow("user's backup") << "tolvanepuzzle.txt.backup"
                                    << "'before the move\n" + OurFile << false;
@@ -276,8 +279,7 @@ void TestPrefsFileSafety::saveRemovesLeftoversOfKilledSave_data()
     QTest::newRow("seven letters") << "tolvanepuzzle.txt.AbCdEfG" << OurFile << false;
     QTest::newRow("not letters") << "tolvanepuzzle.txt.ab-d~f" << OurFile << false;
     QTest::newRow("another file's name") << "tolvanepuzzle.cfg.AbCdEf" << OurFile << false;
-    QTest::newRow("CRLF copy") << "tolvanepuzzle.txt.AbCdEf" << QByteArray(OurFile).replace("\n", "\r\n")
-                               << false;
+    QTest::newRow("CRLF copy") << "tolvanepuzzle.txt.AbCdEf" << QByteArray(OurFile).replace("\n", "\r\n") << false;
 }
 
 void TestPrefsFileSafety::saveRemovesLeftoversOfKilledSave()

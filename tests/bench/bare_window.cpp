@@ -91,7 +91,8 @@ int main(int argc, char *argv[])
     for (int m = 0; m < 8; ++m) {
         QMenu *menu = bar->addMenu(QStringLiteral("Menu %1").arg(m));
         for (int i = 0; i < itemsPerMenu[m]; ++i)
-            menu->addAction(QStringLiteral("Item %1").arg(i))->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)));
+            menu->addAction(QStringLiteral("Item %1").arg(i))
+                ->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)));
     }
 
     auto *content = new QWidget(&window);

@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
     std::printf("moves: %lld\n", total);
     std::printf("first %lld moves: %.2f us a move\n", slice, first);
     std::printf("last %lld moves:  %.2f us a move\n", slice, last);
-    std::printf("heap growth: %.2f bytes a move (%lld bytes for %lld moves)\n", double(growth) / double(total),
-                growth, total);
+    std::printf("heap growth: %.2f bytes a move (%lld bytes for %lld moves)\n", double(growth) / double(total), growth,
+                total);
     std::printf("click log repaint: %.1f us at %d rows; at %d rows %.1f us at the end, %.1f us in the middle\n",
                 repaintAtStart, rowsAtStart, rows, repaintAtEnd, repaintAtMiddle);
     std::printf("undo depth %lld, log rows %d\n", static_cast<long long>(o.w().MyUndo().depth()), rows);

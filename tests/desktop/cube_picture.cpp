@@ -27,8 +27,7 @@ struct Named
     QRgb colour;
 };
 constexpr Named StickerColours[] = {
-    {'O', 0xffff9400}, {'W', 0xffffffff}, {'B', 0xff0000ff},
-    {'G', 0xff00ff00}, {'Y', 0xffffff00}, {'R', 0xffff0000},
+    {'O', 0xffff9400}, {'W', 0xffffffff}, {'B', 0xff0000ff}, {'G', 0xff00ff00}, {'Y', 0xffffff00}, {'R', 0xffff0000},
 };
 
 // The centre of an oval is plain fill; a little slack covers a screen that
@@ -85,10 +84,9 @@ QString CubePicture::describe() const
 QPoint contentPlaces::moveButton(int number)
 {
     static constexpr std::array<QPoint, 24> topLefts = {{
-        {260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274},
-        {318, 303}, {289, 303}, {260, 303}, {229, 274}, {229, 245}, {229, 216},
-        {229, 119}, {229, 90},  {228, 60},  {349, 60},  {349, 90},  {349, 119},
-        {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487},
+        {260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274}, {318, 303}, {289, 303},
+        {260, 303}, {229, 274}, {229, 245}, {229, 216}, {229, 119}, {229, 90},  {228, 60},  {349, 60},
+        {349, 90},  {349, 119}, {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487},
     }};
     return topLefts[std::size_t(number - 1)] + QPoint(10, 10);
 }

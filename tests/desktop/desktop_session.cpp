@@ -36,7 +36,10 @@ int field(const QString &text, const char *label)
 
 } // namespace
 
-QString xdo::run(const QStringList &args) { return runTool(QStringLiteral("xdotool"), args); }
+QString xdo::run(const QStringList &args)
+{
+    return runTool(QStringLiteral("xdotool"), args);
+}
 
 std::optional<xdo::Placement> xdo::placement(const QString &window)
 {
@@ -47,8 +50,8 @@ std::optional<xdo::Placement> xdo::placement(const QString &window)
         return std::nullopt;
     // xwininfo's absolute corner is the client's; the relative one is the
     // client's offset inside the frame the window manager put around it.
-    const QRect client(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
-                       field(info, "Width"), field(info, "Height"));
+    const QRect client(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"), field(info, "Width"),
+                       field(info, "Height"));
     const QPoint inFrame(field(info, "Relative upper-left X"), field(info, "Relative upper-left Y"));
     return Placement{client, client.topLeft() - inFrame};
 }

@@ -31,8 +31,8 @@ int stored(const QByteArray &file, const char *key)
     return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
 }
 
-#define START_GAME(run, prefs)                                                                                       \
-    GameRun run(prefs);                                                                                              \
+#define START_GAME(run, prefs)                                                                                         \
+    GameRun run(prefs);                                                                                                \
     QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()))
 
 } // namespace
@@ -147,8 +147,8 @@ private slots:
             // The pointer on the title bar, pressed, moved in steps, released.
             const QPoint grip(opened->client.left() + 300, (opened->frameTopLeft.y() + opened->client.top()) / 2);
             const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-            xdo::run(QStringList{"mousemove"} + at(grip) + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.1",
-                                                                       "mousemove"}
+            xdo::run(QStringList{"mousemove"} + at(grip)
+                     + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mousemove"}
                      + at(grip + QPoint(10, 8)) + QStringList{"sleep", "0.1", "mousemove"} + at(grip + QPoint(40, 30))
                      + QStringList{"sleep", "0.1", "mouseup", "1"});
             QTRY_VERIFY_WITH_TIMEOUT(run.placement() && run.placement()->client.topLeft() != expected, 3000);

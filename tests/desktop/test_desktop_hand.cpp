@@ -30,8 +30,8 @@ QByteArray preferences(const char *level = "3")
     return QByteArray("#Window1Top 100\n#Window1Left 100\n#MySound SoundOn\n#ScrambleLevel ") + level + '\n';
 }
 
-#define START_GAME(run, prefs)                                                                                       \
-    GameRun run(prefs);                                                                                              \
+#define START_GAME(run, prefs)                                                                                         \
+    GameRun run(prefs);                                                                                                \
     QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()))
 
 QString runTool(const QString &tool, const QStringList &args, int timeoutMs = 5000, int *exitCode = nullptr)
@@ -72,8 +72,11 @@ void clickByHand(const GameRun &run, const QList<HandClick> &clicks)
     QStringList args;
     for (const HandClick &c : clicks) {
         const QPoint at = origin + c.place;
-        args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "mousedown" << "1" << "sleep"
-             << seconds(c.holdMs) << "mouseup" << "1" << "sleep" << seconds(c.gapMs);
+        args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "mousedown"
+             << "1"
+             << "sleep" << seconds(c.holdMs) << "mouseup"
+             << "1"
+             << "sleep" << seconds(c.gapMs);
     }
     runTool(QStringLiteral("xdotool"), args, 60000);
 }
@@ -154,16 +157,15 @@ QString restartSoundServer()
         QThread::msleep(50);
     }
     int code = -1;
-    runTool(QStringLiteral("pulseaudio"), {QStringLiteral("-D"), QStringLiteral("--exit-idle-time=-1")}, 10000,
-            &code);
+    runTool(QStringLiteral("pulseaudio"), {QStringLiteral("-D"), QStringLiteral("--exit-idle-time=-1")}, 10000, &code);
     clock.restart();
     while (!soundServerAnswers()) {
         if (clock.elapsed() > 5000)
             return QStringLiteral("the sound server did not come back (pulseaudio -D gave %1)").arg(code);
         QThread::msleep(50);
     }
-    runTool(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                      QStringLiteral("sink_name=") + sink});
+    runTool(QStringLiteral("pactl"),
+            {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + sink});
     runTool(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), sink});
     return {};
 }

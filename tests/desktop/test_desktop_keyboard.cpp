@@ -17,8 +17,8 @@ QByteArray preferences(const char *level = "3")
         .toLatin1();
 }
 
-#define START_GAME(run, prefs)                                                                                       \
-    GameRun run(prefs);                                                                                              \
+#define START_GAME(run, prefs)                                                                                         \
+    GameRun run(prefs);                                                                                                \
     QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()))
 
 // The 30 controls in their Tab order, each with its box in the content
@@ -28,20 +28,43 @@ struct Control
     const char *name;
     QRect box;
 };
-QRect moveBox(int number) { return QRect(moveButton(number) - QPoint(10, 10), QSize(20, 20)); }
+QRect moveBox(int number)
+{
+    return QRect(moveButton(number) - QPoint(10, 10), QSize(20, 20));
+}
 const QList<Control> &tabOrder()
 {
     static const QList<Control> order = {
-        {"PBF12", moveBox(12)},     {"PBF11", moveBox(11)},      {"PBF10", moveBox(10)},
-        {"PBF1", moveBox(1)},       {"PBF2", moveBox(2)},        {"PBF3", moveBox(3)},
-        {"PBF4", moveBox(4)},       {"PBF5", moveBox(5)},        {"PBF6", moveBox(6)},
-        {"PBF9", moveBox(9)},       {"PBF8", moveBox(8)},        {"PBF7", moveBox(7)},
-        {"FrontCW", moveBox(18)},   {"FrontCCW", moveBox(13)},   {"RollUp", moveBox(19)},
-        {"RollDown", moveBox(20)},  {"RollLeft", moveBox(21)},   {"RollRight", moveBox(22)},
-        {"Reset", {60, 487, 20, 20}}, {"Undo", {60, 455, 20, 20}}, {"MyUndoSteps", {54, 424, 35, 22}},
-        {"ComboBox1", {68, 360, 114, 20}}, {"Scramble", {79, 392, 80, 20}}, {"BackCW", moveBox(15)},
-        {"BackCCW", moveBox(16)},   {"RollCW", moveBox(23)},     {"RollCCW", moveBox(24)},
-        {"MidCCW", moveBox(14)},    {"MidCW", moveBox(17)},      {"ComboBox2", {}},
+        {"PBF12", moveBox(12)},
+        {"PBF11", moveBox(11)},
+        {"PBF10", moveBox(10)},
+        {"PBF1", moveBox(1)},
+        {"PBF2", moveBox(2)},
+        {"PBF3", moveBox(3)},
+        {"PBF4", moveBox(4)},
+        {"PBF5", moveBox(5)},
+        {"PBF6", moveBox(6)},
+        {"PBF9", moveBox(9)},
+        {"PBF8", moveBox(8)},
+        {"PBF7", moveBox(7)},
+        {"FrontCW", moveBox(18)},
+        {"FrontCCW", moveBox(13)},
+        {"RollUp", moveBox(19)},
+        {"RollDown", moveBox(20)},
+        {"RollLeft", moveBox(21)},
+        {"RollRight", moveBox(22)},
+        {"Reset", {60, 487, 20, 20}},
+        {"Undo", {60, 455, 20, 20}},
+        {"MyUndoSteps", {54, 424, 35, 22}},
+        {"ComboBox1", {68, 360, 114, 20}},
+        {"Scramble", {79, 392, 80, 20}},
+        {"BackCW", moveBox(15)},
+        {"BackCCW", moveBox(16)},
+        {"RollCW", moveBox(23)},
+        {"RollCCW", moveBox(24)},
+        {"MidCCW", moveBox(14)},
+        {"MidCW", moveBox(17)},
+        {"ComboBox2", {}},
     };
     return order;
 }

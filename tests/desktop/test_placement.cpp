@@ -28,19 +28,24 @@ int stored(const QByteArray &file, const char *key)
     return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
 }
 
-QStringList at(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
+QStringList at(QPoint p)
+{
+    return {QString::number(p.x()), QString::number(p.y())};
+}
 
 // Drags the window by its title bar, in steps, by `by`.
 void drag(const xdo::Placement &window, QPoint by)
 {
     const QPoint grip(window.client.left() + 200, (window.frameTopLeft.y() + window.client.top()) / 2);
-    xdo::run(QStringList{"mousemove"} + at(grip) + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.1",
-                                                               "mousemove"}
-             + at(grip + by / 3) + QStringList{"sleep", "0.1", "mousemove"} + at(grip + by)
-             + QStringList{"sleep", "0.1", "mouseup", "1"});
+    xdo::run(QStringList{"mousemove"} + at(grip)
+             + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mousemove"} + at(grip + by / 3)
+             + QStringList{"sleep", "0.1", "mousemove"} + at(grip + by) + QStringList{"sleep", "0.1", "mouseup", "1"});
 }
 
-QString windowId(const QString &decimal) { return QString::number(decimal.trimmed().toULongLong()); }
+QString windowId(const QString &decimal)
+{
+    return QString::number(decimal.trimmed().toULongLong());
+}
 
 } // namespace
 
@@ -130,8 +135,8 @@ private slots:
             QVERIFY(run.quit());
             file = run.preferences();
             const QPoint saved(stored(file, "Window1Left"), stored(file, "Window1Top"));
-            qInfo("scale %s, cycle %d: opened at (%d, %d), left at (%d, %d), stored (%d, %d)", scale.constData(),
-                  cycle, expected.x(), expected.y(), moved.x(), moved.y(), saved.x(), saved.y());
+            qInfo("scale %s, cycle %d: opened at (%d, %d), left at (%d, %d), stored (%d, %d)", scale.constData(), cycle,
+                  expected.x(), expected.y(), moved.x(), moved.y(), saved.x(), saved.y());
             QCOMPARE(saved, moved);
             expected = moved;
         }

@@ -104,8 +104,8 @@ private slots:
 
     void clicksDuringAWaitRunAfterIt_data()
     {
-        QTest::addColumn<QList<int>>("first");  // moves made, sound off, before
-        QTest::addColumn<QString>("command");   // the command whose click the user interrupts
+        QTest::addColumn<QList<int>>("first");   // moves made, sound off, before
+        QTest::addColumn<QString>("command");    // the command whose click the user interrupts
         QTest::addColumn<QStringList>("during"); // what the user clicks in its wait
         QTest::addColumn<QStringList>("rows");   // the log afterwards
         QTest::addColumn<QString>("counter");
@@ -113,12 +113,13 @@ private slots:
         QTest::newRow("burst of six moves")
             << QList<int>{} << "PBF12" << QStringList{"PBF5", "RollUp", "PBF3", "PBF7", "RollRight"}
             << QStringList{"1:12", "2:5", "3:19", "4:3", "5:7", "6:22"} << "6";
-        QTest::newRow("six quick Undos")
-            << QList<int>{12, 5, 19, 3, 7, 22} << "Undo" << QStringList{"Undo", "Undo", "Undo", "Undo", "Undo"}
-            << QStringList{"1:12", "2:5", "3:19", "4:3", "5:7", "6:22", "7:21", "8:3", "9:7", "10:20", "11:11", "12:4"}
-            << "0";
-        QTest::newRow("move and Reset together") << QList<int>{} << "PBF12" << QStringList{"Reset"} << QStringList{}
-                                                 << "0";
+        QTest::newRow("six quick Undos") << QList<int>{12, 5, 19, 3, 7, 22} << "Undo"
+                                         << QStringList{"Undo", "Undo", "Undo", "Undo", "Undo"}
+                                         << QStringList{"1:12", "2:5", "3:19", "4:3",   "5:7",   "6:22",
+                                                        "7:21", "8:3", "9:7",  "10:20", "11:11", "12:4"}
+                                         << "0";
+        QTest::newRow("move and Reset together")
+            << QList<int>{} << "PBF12" << QStringList{"Reset"} << QStringList{} << "0";
         QTest::newRow("Undo past the start is ignored")
             << QList<int>{12} << "Undo" << QStringList{"Undo", "Undo"} << QStringList{"1:12", "2:4"} << "0";
     }

@@ -162,27 +162,23 @@ private slots:
             });
         };
         QTest::newRow("move 1 clicks before it publishes")
-            << nothing << moves({1})
-            << QStringList{"click", "heard", "picture", "net", "counter 1", "log 1", "focus"};
+            << nothing << moves({1}) << QStringList{"click", "heard", "picture", "net", "counter 1", "log 1", "focus"};
         QTest::newRow("move 12 clicks after")
             << nothing << moves({12})
             << QStringList{"picture", "net", "click", "heard", "counter 1", "log 12", "focus"};
         QTest::newRow("undo makes the reverse, then trims")
             << moves({12}) << Command([](PlayedGame &g) { g.game.undo(); })
             << QStringList{"picture", "net", "click", "heard", "counter 2", "log 4", "focus", "counter 0"};
-        QTest::newRow("reset")
-            << moves({5}) << Command([](PlayedGame &g) { g.game.reset(); })
-            << QStringList{"counter 0", "net", "click", "heard", "log cleared", "focus", "picture"};
+        QTest::newRow("reset") << moves({5}) << Command([](PlayedGame &g) { g.game.reset(); })
+                               << QStringList{"counter 0", "net", "click", "heard", "log cleared", "focus", "picture"};
         QTest::newRow("undo at the start does nothing")
             << nothing << Command([](PlayedGame &g) { g.game.undo(); }) << QStringList{};
-        QTest::newRow("scramble of 2: reset, then its moves")
-            << moves({7}) << Command([](PlayedGame &g) {
-                   g.view.depthText = QStringLiteral("2");
-                   g.game.scramble();
-               })
-            << QStringList{"counter 0", "net", "click", "heard", "log cleared", "focus", "picture",
-                           "picture", "net", "click", "heard", "counter 1", "log 18", "focus",
-                           "picture", "net", "click", "heard", "counter 2", "log 22", "focus"};
+        QTest::newRow("scramble of 2: reset, then its moves") << moves({7}) << Command([](PlayedGame &g) {
+            g.view.depthText = QStringLiteral("2");
+            g.game.scramble();
+        }) << QStringList{"counter 0", "net", "click", "heard", "log cleared", "focus",  "picture",
+                          "picture",   "net", "click", "heard", "counter 1",   "log 18", "focus",
+                          "picture",   "net", "click", "heard", "counter 2",   "log 22", "focus"};
     }
     void stepsInOrder()
     {
@@ -230,15 +226,14 @@ private slots:
     // the counter and the log agree whenever no command runs.
     void burstsDuringAWait_data()
     {
-        QTest::addColumn<QList<int>>("first");   // moves made before, sound off
-        QTest::addColumn<QString>("burst");      // commands, the first one waits
+        QTest::addColumn<QList<int>>("first"); // moves made before, sound off
+        QTest::addColumn<QString>("burst");    // commands, the first one waits
         QTest::addColumn<QList<int>>("logged");
         QTest::addColumn<int>("depth");
 
         QTest::newRow("six moves") << QList<int>{} << "m12 m5 m19 m3 m7 m22" << QList<int>{12, 5, 19, 3, 7, 22} << 6;
         QTest::newRow("six Undos, one too many")
-            << QList<int>{12, 5, 19, 3, 7} << "u u u u u u"
-            << QList<int>{12, 5, 19, 3, 7, 3, 7, 20, 11, 4} << 0;
+            << QList<int>{12, 5, 19, 3, 7} << "u u u u u u" << QList<int>{12, 5, 19, 3, 7, 3, 7, 20, 11, 4} << 0;
         QTest::newRow("move, then Reset") << QList<int>{} << "m12 r" << QList<int>{} << 0;
         QTest::newRow("Reset, then move") << QList<int>{4} << "r m6" << QList<int>{6} << 1;
         QTest::newRow("move, Undo, move") << QList<int>{} << "m1 u m2" << QList<int>{1, 9, 2} << 1;

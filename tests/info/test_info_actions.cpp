@@ -3,8 +3,8 @@
 
 #include "info_test_support.h"
 
-#include "core/build_config.h"
 #include "app/single_instance.h"
+#include "core/build_config.h"
 #include "ui/info/info_texts.h"
 #include "ui/info/start_update_check.h"
 #include "update/fake_update_prompts.h"
@@ -83,9 +83,10 @@ void InfoActionsTest::linkButtons_data()
     QTest::addColumn<QUrl>("url");
 
     const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(build::AuthorMail);
-    QTest::newRow("Email Author") << "AboutBox" << "PushButton1" << QUrl(mail);
-    QTest::newRow("Visit Web Site") << "AboutBox" << "PushButton2"
-                                    << QUrl(QString::fromUtf8(build::HomePage));
+    QTest::newRow("Email Author") << "AboutBox"
+                                  << "PushButton1" << QUrl(mail);
+    QTest::newRow("Visit Web Site") << "AboutBox"
+                                    << "PushButton2" << QUrl(QString::fromUtf8(build::HomePage));
     for (int i = 0; i < 4; ++i) {
         QTest::addRow("Link %d", i + 1) << "Links" << QStringLiteral("PushButton%1").arg(i + 1)
                                         << QUrl(QString::fromUtf8(build::Links[i]));

@@ -31,37 +31,37 @@ QString controlText(const QWidget *control)
 
 const QString LongVersion = appVersion::LongVersion();
 
-const QString PatternsExpected = QStringLiteral(
-    "You can make interesting patterns by clicking on the following buttons in order "
-    "(starting from the Start or Reset state).\n"
-    "\n"
-    "Center Dot:  2, 11, 2, 11, 2, 11, 2, 11\n"
-    "\n"
-    "Checkerboard:  1, 3, 12, 10, 1, 3, 12, 10, 1, 3, 12, 10\n"
-    "\n"
-    "Corner Dot:  13, 7, 15, 6, 6, 16, 3, 12, 12, 7, 15, 6, 6, 16, 3, 12, 12, 18\n"
-    "\n"
-    "Cross:  18, 3, 1, 6, 6, 18, 18, 6, 6, 7, 9, 18, 18, 6, 6, 18\n"
-    "\n"
-    "Cube in a Cube:  18, 9, 18, 4, 3, 12, 18, 18, 9, 9, 4, 1, 15, 10, 16, 9, 9, 12\n"
-    "\n"
-    "Cube in a Cube in a Cube:  4, 1, 4, 13, 3, 3, 16, 3, 18, 12, 15, 15, 12, 16, 9, 4, 18, "
-    "12, 3, 13\n"
-    "\n"
-    "H Face:  18, 18, 3, 1, 18, 18, 15, 15, 3, 1, 15, 15\n"
-    "\n"
-    "Side Dot:  18, 3, 18, 16, 6, 6, 13, 15, 3, 13\n"
-    "\n"
-    "Stripes:  18, 18, 3, 3, 18, 18, 15, 15, 3, 3, 18, 15\n"
-    "\n"
-    "T Face:  18, 18, 3, 3, 10, 12, 3, 3, 18, 18, 10, 12\n"
-    "\n"
-    "U Face:  18, 3, 10, 9, 9, 12, 13, 15, 1, 6, 6, 3, 10, 1\n"
-    "\n"
-    "Worm:  15, 3, 1, 10, 3, 3, 6, 9, 7, 16, 3, 3, 12, 15, 15, 4, 6, 3, 3, 10\n"
-    "\n"
-    "There are many more.  Search the internet (Tolvane Cube Patterns) to find additional "
-    "interesting patterns.  Note that the nomenclature varies.\n");
+const QString PatternsExpected =
+    QStringLiteral("You can make interesting patterns by clicking on the following buttons in order "
+                   "(starting from the Start or Reset state).\n"
+                   "\n"
+                   "Center Dot:  2, 11, 2, 11, 2, 11, 2, 11\n"
+                   "\n"
+                   "Checkerboard:  1, 3, 12, 10, 1, 3, 12, 10, 1, 3, 12, 10\n"
+                   "\n"
+                   "Corner Dot:  13, 7, 15, 6, 6, 16, 3, 12, 12, 7, 15, 6, 6, 16, 3, 12, 12, 18\n"
+                   "\n"
+                   "Cross:  18, 3, 1, 6, 6, 18, 18, 6, 6, 7, 9, 18, 18, 6, 6, 18\n"
+                   "\n"
+                   "Cube in a Cube:  18, 9, 18, 4, 3, 12, 18, 18, 9, 9, 4, 1, 15, 10, 16, 9, 9, 12\n"
+                   "\n"
+                   "Cube in a Cube in a Cube:  4, 1, 4, 13, 3, 3, 16, 3, 18, 12, 15, 15, 12, 16, 9, 4, 18, "
+                   "12, 3, 13\n"
+                   "\n"
+                   "H Face:  18, 18, 3, 1, 18, 18, 15, 15, 3, 1, 15, 15\n"
+                   "\n"
+                   "Side Dot:  18, 3, 18, 16, 6, 6, 13, 15, 3, 13\n"
+                   "\n"
+                   "Stripes:  18, 18, 3, 3, 18, 18, 15, 15, 3, 3, 18, 15\n"
+                   "\n"
+                   "T Face:  18, 18, 3, 3, 10, 12, 3, 3, 18, 18, 10, 12\n"
+                   "\n"
+                   "U Face:  18, 3, 10, 9, 9, 12, 13, 15, 1, 6, 6, 3, 10, 1\n"
+                   "\n"
+                   "Worm:  15, 3, 1, 10, 3, 3, 6, 9, 7, 16, 3, 3, 12, 15, 15, 4, 6, 3, 3, 10\n"
+                   "\n"
+                   "There are many more.  Search the internet (Tolvane Cube Patterns) to find additional "
+                   "interesting patterns.  Note that the nomenclature varies.\n");
 
 } // namespace
 
@@ -91,11 +91,16 @@ void InfoWindowsTest::windowFrame_data()
     QTest::addColumn<QSize>("content");
     QTest::addColumn<bool>("minimize");
 
-    QTest::newRow("AboutBox") << "AboutBox" << "About..." << QSize(264, 258) << false;
-    QTest::newRow("Help") << "Help" << "Help" << QSize(400, 300) << false;
-    QTest::newRow("Patterns") << "Patterns" << "Patterns" << QSize(400, 300) << true;
-    QTest::newRow("Links") << "Links" << "Internet LInks" << QSize(215, 199) << false;
-    QTest::newRow("selfTest") << "selfTest" << "Self Test" << QSize(212, 102) << false;
+    QTest::newRow("AboutBox") << "AboutBox"
+                              << "About..." << QSize(264, 258) << false;
+    QTest::newRow("Help") << "Help"
+                          << "Help" << QSize(400, 300) << false;
+    QTest::newRow("Patterns") << "Patterns"
+                              << "Patterns" << QSize(400, 300) << true;
+    QTest::newRow("Links") << "Links"
+                           << "Internet LInks" << QSize(215, 199) << false;
+    QTest::newRow("selfTest") << "selfTest"
+                              << "Self Test" << QSize(212, 102) << false;
 }
 
 void InfoWindowsTest::windowFrame()
@@ -130,14 +135,12 @@ void InfoWindowsTest::controls_data()
 
     const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
     const QString credits = QStringLiteral("Developed by\n") + QString::fromUtf8(build::AuthorName)
-                            + QStringLiteral("\n\nSr. Beta Tester\n")
-                            + QString::fromUtf8(build::TesterName);
+                            + QStringLiteral("\n\nSr. Beta Tester\n") + QString::fromUtf8(build::TesterName);
     const QString help = QString::fromUtf8(resourceFileBytes("help.txt"));
     const QString patterns = QString::fromUtf8(resourceFileBytes("patterns.txt"));
 
     auto row = [](const char *kind, const char *control) -> QTestData & {
-        return QTest::addRow("%s.%s", kind, control) << QString::fromLatin1(kind)
-                                                     << QString::fromLatin1(control);
+        return QTest::addRow("%s.%s", kind, control) << QString::fromLatin1(kind) << QString::fromLatin1(control);
     };
     row("AboutBox", "StaticText1") << "Tolvane Puzzle" << 30 << true << centre;
     row("AboutBox", "StaticText3") << "Version:" << 12 << true << left;
@@ -179,8 +182,8 @@ void InfoWindowsTest::controls()
     const auto *label = qobject_cast<const QLabel *>(widget);
     if (label && label->wordWrap()) {
         const QRect box = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
-                                                               label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(), qPrintable(label->text()));
     } else if (label) {
         for (const QString &line : label->text().split(QLatin1Char('\n')))
@@ -276,8 +279,7 @@ void InfoWindowsTest::helpTextFollowsOutline()
     const QStringList paragraphs = help.chopped(1).split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 12);
     for (const QString &paragraph : paragraphs) {
-        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')),
-                 qPrintable(paragraph));
+        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
     }
     QVERIFY(paragraphs[0].contains(QStringLiteral("Tolvane Puzzle")));
     QVERIFY(paragraphs[2].contains(QStringLiteral("button 12")));

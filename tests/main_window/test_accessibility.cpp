@@ -122,12 +122,24 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("afterMove1");
-        QTest::newRow("Front corner") << "Front, row 1, column 1" << "orange" << "yellow";
-        QTest::newRow("Front centre") << "Front, row 2, column 2" << "orange" << "orange";
-        QTest::newRow("Top") << "Top, row 3, column 1" << "green" << "orange";
-        QTest::newRow("Back") << "Back, row 1, column 3" << "red" << "green";
-        QTest::newRow("Left") << "Left, row 2, column 2" << "white" << "white";
-        QTest::newRow("Bottom") << "Bottom, row 1, column 1" << "yellow" << "red";
+        QTest::newRow("Front corner") << "Front, row 1, column 1"
+                                      << "orange"
+                                      << "yellow";
+        QTest::newRow("Front centre") << "Front, row 2, column 2"
+                                      << "orange"
+                                      << "orange";
+        QTest::newRow("Top") << "Top, row 3, column 1"
+                             << "green"
+                             << "orange";
+        QTest::newRow("Back") << "Back, row 1, column 3"
+                              << "red"
+                              << "green";
+        QTest::newRow("Left") << "Left, row 2, column 2"
+                              << "white"
+                              << "white";
+        QTest::newRow("Bottom") << "Bottom, row 1, column 1"
+                                << "yellow"
+                                << "red";
     }
     void stickersSayFacePlaceAndColour()
     {

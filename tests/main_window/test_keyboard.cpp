@@ -25,10 +25,10 @@ namespace {
 
 // The 30 controls that take the focus, in the order the window builds them.
 const QStringList TabOrder = {
-    "PBF12",    "PBF11",    "PBF10",    "PBF1",      "PBF2",        "PBF3",     "PBF4",   "PBF5",
-    "PBF6",     "PBF9",     "PBF8",     "PBF7",      "FrontCW",     "FrontCCW", "RollUp", "RollDown",
-    "RollLeft", "RollRight", "Reset",   "Undo",      "MyUndoSteps", "ComboBox1", "Scramble", "BackCW",
-    "BackCCW",  "RollCW",   "RollCCW",  "MidCCW",    "MidCW",       "ComboBox2",
+    "PBF12",    "PBF11",     "PBF10",   "PBF1",   "PBF2",        "PBF3",      "PBF4",     "PBF5",
+    "PBF6",     "PBF9",      "PBF8",    "PBF7",   "FrontCW",     "FrontCCW",  "RollUp",   "RollDown",
+    "RollLeft", "RollRight", "Reset",   "Undo",   "MyUndoSteps", "ComboBox1", "Scramble", "BackCW",
+    "BackCCW",  "RollCW",    "RollCCW", "MidCCW", "MidCW",       "ComboBox2",
 };
 
 QString focusName()
@@ -235,8 +235,8 @@ private slots:
         QTest::addColumn<QKeyCombination>("keys");
         for (const char *name : {"About", "Help", "Patterns", "Links", "Self Test"}) {
             QTest::addRow("%s, Escape", name) << QString::fromLatin1(name) << QKeyCombination(Qt::Key_Escape);
-            QTest::addRow("%s, Ctrl+W", name) << QString::fromLatin1(name)
-                                              << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+            QTest::addRow("%s, Ctrl+W", name)
+                << QString::fromLatin1(name) << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
         }
     }
     void infoWindowsCloseByKeys()

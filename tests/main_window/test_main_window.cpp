@@ -4,17 +4,17 @@
 
 #include "support/window_fixture.h"
 
+#include "core/screen_math.h"
+#include "ui/click_log/log_place.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/net_cell.h"
-#include "ui/click_log/log_place.h"
 #include "ui/main_window/window_place.h"
-#include "core/screen_math.h"
 
 #include <QComboBox>
 #include <QImage>
-#include <QSet>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -24,12 +24,18 @@ struct BlockPlace
     cube::Face face;
     int left, top;
 };
-constexpr BlockPlace Blocks[] = {{cube::Top, 255, 56},   {cube::Back, 94, 56},    {cube::Left, 94, 211},
+constexpr BlockPlace Blocks[] = {{cube::Top, 255, 56},    {cube::Back, 94, 56},    {cube::Left, 94, 211},
                                  {cube::Front, 255, 211}, {cube::Right, 421, 211}, {cube::Bottom, 255, 366}};
 
-int indexShownAt(cube::Face face, int r, int c) { return face == cube::Back ? 3 * r + (2 - c) : 3 * r + c; }
+int indexShownAt(cube::Face face, int r, int c)
+{
+    return face == cube::Back ? 3 * r + (2 - c) : 3 * r + c;
+}
 
-QImage grabContent(Window1 &w) { return w.content()->grab().toImage(); }
+QImage grabContent(Window1 &w)
+{
+    return w.content()->grab().toImage();
+}
 
 QPoint centroid(const isometric::Quad &q)
 {
@@ -112,11 +118,10 @@ private slots:
         QTest::newRow("main window partly off the left") << QPoint(-300, 100) << screen << QPoint(310, 100);
         QTest::newRow("low: pulled up") << QPoint(100, 700) << screen << QPoint(710, 489);
         QTest::newRow("high: title bar on the screen") << QPoint(100, 5) << screen << QPoint(710, 20);
-        QTest::newRow("screen shorter than the log") << QPoint(100, 100) << QRect(0, 0, 1280, 400)
-                                                     << QPoint(710, 20);
+        QTest::newRow("screen shorter than the log") << QPoint(100, 100) << QRect(0, 0, 1280, 400) << QPoint(710, 20);
         QTest::newRow("second screen") << QPoint(1500, 100) << QRect(1280, 0, 1920, 1080) << QPoint(2110, 100);
-        QTest::newRow("second screen, near its right edge") << QPoint(2700, 100) << QRect(1280, 0, 1920, 1080)
-                                                            << QPoint(2475, 100);
+        QTest::newRow("second screen, near its right edge")
+            << QPoint(2700, 100) << QRect(1280, 0, 1920, 1080) << QPoint(2475, 100);
         QTest::newRow("largest") << QPoint(INT_MAX - 10, INT_MAX - 10) << screen << QPoint(1064, 489);
         QTest::newRow("smallest") << QPoint(INT_MIN, INT_MIN) << screen << QPoint(1064, 20);
     }
@@ -306,8 +311,7 @@ private slots:
                 }
             }
         }
-        const std::array<cube::FaceArray, 3> faces = {s.face(cube::Top), s.face(cube::Left),
-                                                      s.face(cube::Front)};
+        const std::array<cube::FaceArray, 3> faces = {s.face(cube::Top), s.face(cube::Left), s.face(cube::Front)};
         for (int k = 0; k < 27; ++k) {
             const QPoint p = centroid(isometric::Stickers[std::size_t(k)]) + QPoint(413, 28);
             QVERIFY2(img.pixel(p) == faces[std::size_t(k / 9)][std::size_t(k % 9)],

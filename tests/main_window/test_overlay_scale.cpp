@@ -13,8 +13,14 @@
 
 namespace {
 
-bool isInk(QRgb c) { return qGray(c) <= 60; }
-bool isPaper(QRgb c) { return qGray(c) >= 200; }
+bool isInk(QRgb c)
+{
+    return qGray(c) <= 60;
+}
+bool isPaper(QRgb c)
+{
+    return qGray(c) >= 200;
+}
 
 // How sharp the text in `logical` (logical pixels) of a shot taken at the
 // whole scale factor k is. A one-to-one picture blown up by k shows each
@@ -72,8 +78,7 @@ private slots:
         QCOMPARE(ratio, qApp->devicePixelRatio());
         const QImage &image = o.w().w->image();
         QCOMPARE(image.devicePixelRatio(), ratio);
-        QCOMPARE(image.size(), QSize(qCeil(Window1::ContentWidth * ratio),
-                                     qCeil(Window1::ContentHeight * ratio)));
+        QCOMPARE(image.size(), QSize(qCeil(Window1::ContentWidth * ratio), qCeil(Window1::ContentHeight * ratio)));
         // Drawing coordinates stay logical: the whole layer is the content area.
         QCOMPARE(image.deviceIndependentSize(), QSizeF(Window1::ContentWidth, Window1::ContentHeight));
     }

@@ -2,8 +2,8 @@
 // inverse pairs, the start position and its publishing, and the patterns whose
 // results are known.
 
-#include "model/start_position.h"
 #include "model/moves.h"
+#include "model/start_position.h"
 
 #include <QtTest>
 
@@ -21,9 +21,18 @@ struct Vec
     friend bool operator==(const Vec &, const Vec &) = default;
     friend auto operator<=>(const Vec &, const Vec &) = default;
 };
-Vec operator*(int k, Vec v) { return {k * v.x, k * v.y, k * v.z}; }
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-int dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec operator*(int k, Vec v)
+{
+    return {k * v.x, k * v.y, k * v.z};
+}
+Vec operator+(Vec a, Vec b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+int dot(Vec a, Vec b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 struct Place
 {
@@ -55,9 +64,7 @@ const Vec FrontN{0, 0, 1}, TopN{0, 1, 0}, BottomN{0, -1, 0}, LeftN{-1, 0, 0}, Ri
 // carrying direction `from` to direction `to`.
 Permutation quarterTurn(Vec axis, std::vector<int> layers, Vec from, Vec to)
 {
-    const auto rotate = [&](Vec w) {
-        return dot(w, axis) * axis + dot(w, from) * to + (-dot(w, to)) * from;
-    };
+    const auto rotate = [&](Vec w) { return dot(w, axis) * axis + dot(w, from) * to + (-dot(w, to)) * from; };
     std::map<Place, std::uint8_t> stickerAt;
     for (Face f : AllFaces)
         for (int i = 0; i < 9; ++i)
@@ -124,10 +131,10 @@ CubeState play(CubeState s, std::initializer_list<int> moves)
     return s;
 }
 
-const Colour Orange = qRgb(255, 148, 0), White = qRgb(255, 255, 255), Blue = qRgb(0, 0, 255),
-             Green = qRgb(0, 255, 0), Yellow = qRgb(255, 255, 0), Red = qRgb(255, 0, 0);
+const Colour Orange = qRgb(255, 148, 0), White = qRgb(255, 255, 255), Blue = qRgb(0, 0, 255), Green = qRgb(0, 255, 0),
+             Yellow = qRgb(255, 255, 0), Red = qRgb(255, 0, 0);
 
-const std::map<Face, Colour> StartColours = {{Front, Orange}, {Left, White},  {Right, Blue},
+const std::map<Face, Colour> StartColours = {{Front, Orange}, {Left, White},    {Right, Blue},
                                              {Top, Green},    {Bottom, Yellow}, {Back, Red}};
 
 } // namespace
@@ -174,9 +181,18 @@ private slots:
     {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        for (auto [a, b] : std::initializer_list<std::pair<int, int>>{
-                 {1, 9}, {2, 8}, {3, 7}, {4, 12}, {5, 11}, {6, 10}, {13, 18}, {14, 17}, {15, 16},
-                 {19, 20}, {21, 22}, {23, 24}})
+        for (auto [a, b] : std::initializer_list<std::pair<int, int>>{{1, 9},
+                                                                      {2, 8},
+                                                                      {3, 7},
+                                                                      {4, 12},
+                                                                      {5, 11},
+                                                                      {6, 10},
+                                                                      {13, 18},
+                                                                      {14, 17},
+                                                                      {15, 16},
+                                                                      {19, 20},
+                                                                      {21, 22},
+                                                                      {23, 24}})
             QTest::addRow("%d-%d", a, b) << a << b;
     }
     void inversePairsAreTheButtonsAtBothEnds()
@@ -304,26 +320,20 @@ private slots:
     void patterns_data()
     {
         QTest::addColumn<QList<int>>("moves");
-        QTest::addColumn<QList<int>>("keep");           // entries that keep the start colour
-        QTest::addColumn<QList<QRgb>>("others");        // per face, the colour of the rest
-        QTest::addColumn<QList<int>>("keepLeftRight");  // Left and Right may differ
+        QTest::addColumn<QList<int>>("keep");          // entries that keep the start colour
+        QTest::addColumn<QList<QRgb>>("others");       // per face, the colour of the rest
+        QTest::addColumn<QList<int>>("keepLeftRight"); // Left and Right may differ
 
-        QTest::newRow("centre dot") << QList<int>{2, 11, 2, 11, 2, 11, 2, 11}
-                                    << QList<int>{0, 1, 2, 3, 5, 6, 7, 8}
-                                    << QList<QRgb>{Blue, Yellow, Green, Orange, Red, White}
-                                    << QList<int>{};
+        QTest::newRow("centre dot") << QList<int>{2, 11, 2, 11, 2, 11, 2, 11} << QList<int>{0, 1, 2, 3, 5, 6, 7, 8}
+                                    << QList<QRgb>{Blue, Yellow, Green, Orange, Red, White} << QList<int>{};
         QTest::newRow("checkerboard") << QList<int>{1, 3, 12, 10, 1, 3, 12, 10, 1, 3, 12, 10}
                                       << QList<int>{0, 2, 4, 6, 8}
-                                      << QList<QRgb>{Red, Blue, White, Yellow, Green, Orange}
-                                      << QList<int>{};
+                                      << QList<QRgb>{Red, Blue, White, Yellow, Green, Orange} << QList<int>{};
         QTest::newRow("cross") << QList<int>{18, 3, 1, 6, 6, 18, 18, 6, 6, 7, 9, 18, 18, 6, 6, 18}
-                               << QList<int>{1, 3, 4, 5, 7}
-                               << QList<QRgb>{Red, Yellow, Green, Blue, White, Orange}
+                               << QList<int>{1, 3, 4, 5, 7} << QList<QRgb>{Red, Yellow, Green, Blue, White, Orange}
                                << QList<int>{};
-        QTest::newRow("stripes") << QList<int>{18, 18, 3, 3, 18, 18, 15, 15, 3, 3, 18, 15}
-                                 << QList<int>{3, 4, 5}
-                                 << QList<QRgb>{Red, Yellow, Green, Blue, White, Orange}
-                                 << QList<int>{1, 4, 7};
+        QTest::newRow("stripes") << QList<int>{18, 18, 3, 3, 18, 18, 15, 15, 3, 3, 18, 15} << QList<int>{3, 4, 5}
+                                 << QList<QRgb>{Red, Yellow, Green, Blue, White, Orange} << QList<int>{1, 4, 7};
     }
     void patterns()
     {
@@ -339,8 +349,7 @@ private slots:
             const QList<int> &kept = (!keepLeftRight.isEmpty() && (f == Left || f == Right)) ? keepLeftRight : keep;
             for (int i = 0; i < 9; ++i) {
                 const QRgb expected = kept.contains(i) ? StartColours.at(f) : others[f];
-                QVERIFY2(s.at(f, i) == expected,
-                         qPrintable(QStringLiteral("face %1 entry %2").arg(int(f)).arg(i)));
+                QVERIFY2(s.at(f, i) == expected, qPrintable(QStringLiteral("face %1 entry %2").arg(int(f)).arg(i)));
             }
         }
     }

@@ -30,8 +30,7 @@ private:
     void poll()
     {
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog->property("tolvaneScriptSeen").toBool()
-            || m_handlers.empty())
+        if (!dialog || !dialog->isVisible() || dialog->property("tolvaneScriptSeen").toBool() || m_handlers.empty())
             return;
         dialog->setProperty("tolvaneScriptSeen", true);
         Handler handler = std::move(m_handlers.front());

@@ -107,9 +107,7 @@ class TestPrintQueue : public QObject
         command();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000); }();
         std::vector<SpooledJob> jobs;
-        [&] {
-            QTRY_VERIFY_WITH_TIMEOUT((jobs = spooledJobs(m_jobs)).size() == before + 1, 60000);
-        }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((jobs = spooledJobs(m_jobs)).size() == before + 1, 60000); }();
         return jobs.empty() ? SpooledJob{} : jobs.back();
     }
 
@@ -136,8 +134,7 @@ class TestPrintQueue : public QObject
     // The sheet the queue printed on: the paper chosen, the page turned on it
     // for landscape (its words run up the sheet), and nothing printed in
     // the margins (the queue's own minimum where less was chosen).
-    void checkSheet(const SpooledJob &job, const Paper &paper, bool landscape, double margin,
-                    const QString &anyWord)
+    void checkSheet(const SpooledJob &job, const Paper &paper, bool landscape, double margin, const QString &anyWord)
     {
         const std::vector<PdfPage> sheets = readPdfWords(job.pdf);
         QVERIFY(!sheets.empty());
@@ -353,8 +350,7 @@ private slots:
         QString target = QStringLiteral("/dev/full");
         bool mounted = QProcess::execute(QStringLiteral("mount"),
                                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=8k"), QStringLiteral("tolvane-full"),
-                                          mountPoint.path()})
+                                          QStringLiteral("size=8k"), QStringLiteral("tolvane-full"), mountPoint.path()})
                        == 0;
         if (mounted)
             target = mountPoint.filePath(QStringLiteral("log.pdf"));
@@ -378,9 +374,8 @@ private slots:
             click(dialog, QDialogButtonBox::Ok);
         });
         if (!mounted) // the dialog asks before it writes over an existing file
-            script.then([](QWidget *question) {
-                qobject_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click();
-            });
+            script.then(
+                [](QWidget *question) { qobject_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click(); });
         script.then([&message](QWidget *box) {
             auto *messageBox = qobject_cast<QMessageBox *>(box);
             QVERIFY(messageBox);
@@ -391,7 +386,9 @@ private slots:
         m_app->window().clickLog().PrintLog->click();
         QTRY_VERIFY_WITH_TIMEOUT(script.done() || !QApplication::activeModalWidget(), 20000);
         QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 dialogs answered; %2 is %3 bytes")
-                                               .arg(script.handled()).arg(target).arg(QFileInfo(target).size())));
+                                               .arg(script.handled())
+                                               .arg(target)
+                                               .arg(QFileInfo(target).size())));
         QCOMPARE(message, QStringLiteral("The file \"%1\" could not be written. Check that the disk has room and "
                                          "that the folder can be written to, then print again.")
                               .arg(target));

@@ -33,17 +33,16 @@ std::vector<PdfPage> readPdfWords(const QString &pdfPath)
 {
     const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     static const QRegularExpression pageRe(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression wordRe(QStringLiteral(
-        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">(.*)</word>)re"));
+    static const QRegularExpression wordRe(
+        QStringLiteral(R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">(.*)</word>)re"));
 
     std::vector<PdfPage> pages;
     for (const QString &line : html.split(QLatin1Char('\n'))) {
         if (const auto m = pageRe.match(line); m.hasMatch()) {
             pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
         } else if (const auto w = wordRe.match(line); w.hasMatch() && !pages.empty()) {
-            pages.back().words.push_back({unescape(w.captured(5)), w.captured(1).toDouble(),
-                                          w.captured(2).toDouble(), w.captured(3).toDouble(),
-                                          w.captured(4).toDouble()});
+            pages.back().words.push_back({unescape(w.captured(5)), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                                          w.captured(3).toDouble(), w.captured(4).toDouble()});
         }
     }
     return pages;
@@ -67,9 +66,8 @@ std::vector<PlacedWord> placeWords(const PdfPage &page, QPointF printableOrigin,
 {
     std::vector<PlacedWord> placed;
     for (const PdfWord &word : page.words)
-        placed.push_back({word.text, word.xMin - printableOrigin.x(),
-                          word.yMax - descent - printableOrigin.y(), word.yMin - printableOrigin.y(),
-                          word.xMax - printableOrigin.x()});
+        placed.push_back({word.text, word.xMin - printableOrigin.x(), word.yMax - descent - printableOrigin.y(),
+                          word.yMin - printableOrigin.y(), word.xMax - printableOrigin.x()});
     return placed;
 }
 

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-
 class TestPageSetup : public QObject
 {
     Q_OBJECT
@@ -20,9 +19,9 @@ private slots:
     {
         QTest::addColumn<QPageLayout>("layout");
         QTest::newRow("A4 portrait, points") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                             QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+                                                            QMarginsF(10, 10, 10, 10), QPageLayout::Point);
         QTest::newRow("Letter landscape, inches") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                                                  QMarginsF(0.25, 0.5, 0.75, 1), QPageLayout::Inch);
+                                                                 QMarginsF(0.25, 0.5, 0.75, 1), QPageLayout::Inch);
         QTest::newRow("custom paper, millimetres")
             << QPageLayout(QPageSize(QSizeF(100.5, 150.25), QPageSize::Millimeter), QPageLayout::Portrait,
                            QMarginsF(3, 4, 5, 6), QPageLayout::Millimeter);
@@ -44,7 +43,10 @@ private slots:
                      && std::abs(actual.width() - expected.width()) < 0.01
                      && std::abs(actual.height() - expected.height()) < 0.01,
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(actual.left()).arg(actual.top()).arg(actual.width()).arg(actual.height())));
+                                .arg(actual.left())
+                                .arg(actual.top())
+                                .arg(actual.width())
+                                .arg(actual.height())));
     }
 
     void foreignTextIsRefused_data()
@@ -54,13 +56,15 @@ private slots:
                                                        QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         QTest::newRow("empty") << QString();
         QTest::newRow("other program's text") << QStringLiteral("paper=A4 orientation=portrait");
-        QTest::newRow("field missing") << QString(good).replace(QRegularExpression(QStringLiteral(";units=\\d+")), QString());
-        QTest::newRow("bad orientation") << QString(good).replace(QStringLiteral("portrait"), QStringLiteral("sideways"));
-        QTest::newRow("negative margin") << QString(good).replace(QStringLiteral("margins="), QStringLiteral("margins=-"));
+        QTest::newRow("field missing") << QString(good).replace(QRegularExpression(QStringLiteral(";units=\\d+")),
+                                                                QString());
+        QTest::newRow("bad orientation") << QString(good).replace(QStringLiteral("portrait"),
+                                                                  QStringLiteral("sideways"));
+        QTest::newRow("negative margin") << QString(good).replace(QStringLiteral("margins="),
+                                                                  QStringLiteral("margins=-"));
         QTest::newRow("no number") << QString(good).replace(QStringLiteral("size="), QStringLiteral("size=x"));
-        QTest::newRow("margins wider than the page")
-            << QString(good).replace(QRegularExpression(QStringLiteral("margins=[^;]*")),
-                                     QStringLiteral("margins=500,0,500,0"));
+        QTest::newRow("margins wider than the page") << QString(good).replace(
+            QRegularExpression(QStringLiteral("margins=[^;]*")), QStringLiteral("margins=500,0,500,0"));
     }
 
     void foreignTextIsRefused()
@@ -102,8 +106,8 @@ private slots:
         QFETCH(QString, before);
         FakePrintDialogs dialogs;
         dialogs.confirmPageSetup = false;
-        dialogs.chosenLayout = QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(),
-                                           QPageLayout::Point);
+        dialogs.chosenLayout =
+            QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point);
         QString pageSetup = before;
         PageSetupCommand(pageSetup, dialogs);
         QCOMPARE(dialogs.pageSetupShown, 1);

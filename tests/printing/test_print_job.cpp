@@ -2,8 +2,8 @@
 // offers and keeps to, the stored page set up again after the dialog, and a
 // print to file that did not reach the disk.
 
-#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
+#include "support/fake_print_dialogs.h"
 
 #include "printing/page_setup_text.h"
 #include "printing/print_log_command.h"

@@ -1,8 +1,8 @@
 // Print Log, read back from the PDF it makes.
 
-#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
+#include "support/fake_print_dialogs.h"
 
 #include "printing/page_setup_text.h"
 #include "printing/print_log_command.h"
@@ -89,7 +89,8 @@ private:
             QVERIFY2(hasWordAt(words, QStringLiteral("Click"), x, 60, scale), qPrintable(QString::number(x)));
             QVERIFY2(hasWordAt(words, QStringLiteral("Click"), x + 60, 60, scale), qPrintable(QString::number(x)));
         }
-        QCOMPARE(textFrom(words, 60 * scale, 0), QStringLiteral("Click # Click PB # Click # Click PB # Click # Click PB #"));
+        QCOMPARE(textFrom(words, 60 * scale, 0),
+                 QStringLiteral("Click # Click PB # Click # Click PB # Click # Click PB #"));
         QVERIFY(hasWordAt(words, QStringLiteral("Page"), 40, 720, scale));
         QCOMPARE(textFrom(words, 720 * scale, 0), QStringLiteral("Page %1 ").arg(page) + expectedStamp());
         QCOMPARE(textFrom(words, 720 * scale, 80 * scale), expectedStamp());
@@ -339,9 +340,11 @@ private slots:
             QCOMPARE(footer[0].text, QStringLiteral("Page"));
             QCOMPARE(footer[1].text, QString::number(page));
             QCOMPARE(footer[2].text, firstStampWord);
-            const double expected = std::max(80.0, 40 + metrics.horizontalAdvance(QStringLiteral("Page %1 ").arg(page)));
-            QVERIFY2(std::abs(footer[2].x - expected) < PositionTolerance,
-                     qPrintable(QStringLiteral("page %1: stamp at %2, not %3").arg(page).arg(footer[2].x).arg(expected)));
+            const double expected =
+                std::max(80.0, 40 + metrics.horizontalAdvance(QStringLiteral("Page %1 ").arg(page)));
+            QVERIFY2(
+                std::abs(footer[2].x - expected) < PositionTolerance,
+                qPrintable(QStringLiteral("page %1: stamp at %2, not %3").arg(page).arg(footer[2].x).arg(expected)));
             QVERIFY2(footer[2].x - footer[1].right > metrics.horizontalAdvance(QLatin1Char(' ')) - PositionTolerance,
                      qPrintable(QString::number(page)));
         }

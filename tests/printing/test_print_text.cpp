@@ -1,9 +1,9 @@
 // Print Help and Print Patterns, read back from the PDF they make.
 
-#include "support/fake_print_dialogs.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
 #include "sample_texts.h"
+#include "support/fake_print_dialogs.h"
 #include "text_pages.h"
 
 #include "printing/page_setup_text.h"
@@ -74,7 +74,8 @@ private:
     std::vector<std::vector<PlacedWord>> print(const QString &pageSetup, QTextEdit &edit, FakePrintDialogs &dialogs,
                                                double descent)
     {
-        PrintTextCommand(pageSetup, dialogs, QStringLiteral("Help"), [&edit] { return &edit; }, stampClock);
+        PrintTextCommand(
+            pageSetup, dialogs, QStringLiteral("Help"), [&edit] { return &edit; }, stampClock);
         std::vector<std::vector<PlacedWord>> pages;
         for (const PdfPage &page : readPdfWords(dialogs.outputFile))
             pages.push_back(placeWords(page, dialogs.printableOrigin(), descent));
@@ -139,7 +140,8 @@ private slots:
 
         QTextEdit edit;
         edit.setHtml(html);
-        const QStringList expectedWords = edit.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList expectedWords =
+            edit.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         FakePrintDialogs dialogs = dialogsToPdf();
         const auto printed = print(QString(), edit, dialogs, 0);
         const int pages = int(printed.size());
@@ -153,7 +155,8 @@ private slots:
                 ++seen[w.text];
             const auto lines = linesOf(body, faceOf);
             QVERIFY(!lines.empty());
-            QVERIFY2(std::abs(lines.front().top() - 36) < LineTolerance, qPrintable(QString::number(lines.front().top())));
+            QVERIFY2(std::abs(lines.front().top() - 36) < LineTolerance,
+                     qPrintable(QString::number(lines.front().top())));
             const double used = lines.back().bottom();
             QVERIFY2(used < blockEnd + LineTolerance, qPrintable(QString::number(used)));
 
@@ -164,8 +167,10 @@ private slots:
                 // The next page's first line would not have fitted here.
                 const PrintedLine next = linesOf(bodyOf(printed[p + 1]), faceOf).front();
                 const double step = next.font->lineStep();
-                QVERIFY2(used + step > blockEnd - LineTolerance,
-                         qPrintable(QStringLiteral("page %1 ends at %2, the next line is %3 high").arg(p + 1).arg(used).arg(step)));
+                QVERIFY2(
+                    used + step > blockEnd - LineTolerance,
+                    qPrintable(
+                        QStringLiteral("page %1 ends at %2, the next line is %3 high").arg(p + 1).arg(used).arg(step)));
                 QCOMPARE(joined(footer), QStringLiteral("page %1 ").arg(p + 1) + expectedStamp());
                 QCOMPARE(textFrom(printed[p], footer.front().baseline, 100), expectedStamp());
             } else {
@@ -236,7 +241,8 @@ private slots:
         for (int p = 0; p < int(pages.size()); ++p) {
             for (const PlacedWord &w : pages[p]) {
                 // Nothing runs off the paper.
-                QVERIFY2(w.right < printable.width() + PositionTolerance && w.baseline < printable.height() + PositionTolerance,
+                QVERIFY2(w.right < printable.width() + PositionTolerance
+                             && w.baseline < printable.height() + PositionTolerance,
                          qPrintable(w.text));
                 if (w.text.startsWith(QLatin1Char('w'))) {
                     right = std::max(right, w.right / scale);
@@ -250,8 +256,8 @@ private slots:
             // is the printer's own where a page setup is stored.
             const double belowFooterLine = footer.front().baseline / scale - 720;
             QVERIFY2(belowFooterLine > 0 && belowFooterLine < 6, qPrintable(QString::number(belowFooterLine)));
-            const QString expected = p + 1 < int(pages.size()) ? QStringLiteral("page %1 ").arg(p + 1) + expectedStamp()
-                                                                : expectedStamp();
+            const QString expected =
+                p + 1 < int(pages.size()) ? QStringLiteral("page %1 ").arg(p + 1) + expectedStamp() : expectedStamp();
             QCOMPARE(joined(footer), expected);
         }
         QVERIFY2(right < 36 + blockWidth + PositionTolerance, qPrintable(QString::number(right)));
@@ -279,8 +285,8 @@ private slots:
                  qPrintable(defaultFonts.front() + QStringLiteral(" for ") + courier().family));
 
         FakePrintDialogs withSetup = dialogsToPdf();
-        print(pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)), edit,
-              withSetup, 0);
+        print(pageSetupFor(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)), edit, withSetup,
+              0);
         const QStringList fonts = pdfFontNames(withSetup.outputFile);
         const PrintFont arial = resolvedPrintFont(QStringLiteral("Arial"), 14, false);
         QVERIFY2(std::any_of(fonts.begin(), fonts.end(), [&](const QString &f) { return arial.namesPdfFont(f); }),
@@ -313,10 +319,13 @@ private slots:
         FakePrintDialogs dialogs = dialogsToPdf();
         dialogs.confirmPrint = false;
         int opened = 0;
-        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&opened]() -> QTextEdit * {
-            ++opened;
-            return nullptr;
-        }, stampClock);
+        PrintTextCommand(
+            QString(), dialogs, QStringLiteral("Help"),
+            [&opened]() -> QTextEdit * {
+                ++opened;
+                return nullptr;
+            },
+            stampClock);
         QCOMPARE(dialogs.printShown, 1);
         QCOMPARE(opened, 0);
         QVERIFY(!QFile::exists(dialogs.outputFile));
@@ -326,10 +335,13 @@ private slots:
     {
         FakePrintDialogs dialogs = dialogsToPdf();
         int dialogsBeforeOpen = -1;
-        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&]() -> QTextEdit * {
-            dialogsBeforeOpen = dialogs.printShown;
-            return nullptr; // a window that could not be opened prints nothing
-        }, stampClock);
+        PrintTextCommand(
+            QString(), dialogs, QStringLiteral("Help"),
+            [&]() -> QTextEdit * {
+                dialogsBeforeOpen = dialogs.printShown;
+                return nullptr; // a window that could not be opened prints nothing
+            },
+            stampClock);
         QCOMPARE(dialogsBeforeOpen, 1);
         QVERIFY(!QFile::exists(dialogs.outputFile));
     }
@@ -345,7 +357,8 @@ private slots:
             edit.reset();
         });
         FakePrintDialogs dialogs = dialogsToPdf();
-        PrintTextCommand(QString(), dialogs, QStringLiteral("Help"), [&edit] { return edit.get(); }, stampClock);
+        PrintTextCommand(
+            QString(), dialogs, QStringLiteral("Help"), [&edit] { return edit.get(); }, stampClock);
         QVERIFY(!edit);
 
         int printedLines = 0;

@@ -8,9 +8,8 @@
 std::vector<PlacedWord> bodyOf(const std::vector<PlacedWord> &words)
 {
     std::vector<PlacedWord> body;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(body), [](const PlacedWord &w) {
-        return w.baseline > HiddenBoxBottom && w.baseline < BodyBoxBottom;
-    });
+    std::copy_if(words.begin(), words.end(), std::back_inserter(body),
+                 [](const PlacedWord &w) { return w.baseline > HiddenBoxBottom && w.baseline < BodyBoxBottom; });
     return body;
 }
 

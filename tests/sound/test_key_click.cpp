@@ -9,14 +9,14 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QStringList>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <pulse/simple.h>
 #include <algorithm>
+#include <pulse/simple.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -118,7 +118,8 @@ private:
 bool serverRuns()
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
-    pa_simple *probe = pa_simple_new(nullptr, "probe", PA_STREAM_PLAYBACK, nullptr, "probe", &spec, nullptr, nullptr, nullptr);
+    pa_simple *probe =
+        pa_simple_new(nullptr, "probe", PA_STREAM_PLAYBACK, nullptr, "probe", &spec, nullptr, nullptr, nullptr);
     if (probe)
         pa_simple_free(probe);
     return probe != nullptr;
@@ -260,8 +261,8 @@ private slots:
             const qint64 total = all.elapsed();
             qInfo() << "waits (ms):" << waits << "total:" << total;
             const qint64 longest = 30 + PulseClickSound::OutputLatencyMargin.count() + 40;
-            const bool fits = std::all_of(waits.begin(), waits.end(),
-                                          [&](qint64 wait) { return wait >= 29 && wait <= longest; });
+            const bool fits =
+                std::all_of(waits.begin(), waits.end(), [&](qint64 wait) { return wait >= 29 && wait <= longest; });
             if (fits && total < 1000) {
                 failure.clear();
                 break;

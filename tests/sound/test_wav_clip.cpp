@@ -46,14 +46,20 @@ QByteArray fmtChunk(const Header &h)
     return chunk("fmt ", fmt);
 }
 
-QByteArray riff(const QByteArray &chunks) { return chunk("RIFF", "WAVE" + chunks).left(8 + 4 + chunks.size()); }
+QByteArray riff(const QByteArray &chunks)
+{
+    return chunk("RIFF", "WAVE" + chunks).left(8 + 4 + chunks.size());
+}
 
 QByteArray wavFile(const Header &h, qsizetype dataBytes, const QByteArray &before = {})
 {
     return riff(fmtChunk(h) + before + chunk("data", QByteArray(dataBytes, '\0')));
 }
 
-QString shippedClick() { return QFINDTESTDATA("../../resources/keyclick.wav"); }
+QString shippedClick()
+{
+    return QFINDTESTDATA("../../resources/keyclick.wav");
+}
 
 } // namespace
 
@@ -71,10 +77,8 @@ private slots:
         QTest::newRow("8-bit stereo") << wavFile({.channels = 2, .rate = 8000, .bits = 8}, 1600) << 100;
         QTest::newRow("24-bit") << wavFile({.rate = 48000, .bits = 24}, 14400) << 100;
         QTest::newRow("float") << wavFile({.tag = 3, .rate = 48000, .bits = 32}, 19200) << 100;
-        QTest::newRow("odd chunk before the data")
-            << wavFile({}, 8820, chunk("LIST", "abc")) << 100;
-        QTest::newRow("data size beyond the file, as streamed")
-            << wavFile({}, 8820).chopped(4410) << 50;
+        QTest::newRow("odd chunk before the data") << wavFile({}, 8820, chunk("LIST", "abc")) << 100;
+        QTest::newRow("data size beyond the file, as streamed") << wavFile({}, 8820).chopped(4410) << 50;
         QTest::newRow("half a frame at the end is dropped") << wavFile({}, 8821) << 100;
         QTest::newRow("three seconds") << wavFile({.rate = 8000, .bits = 8}, 24000) << 3000;
 

@@ -20,9 +20,9 @@ public:
     bool confirmPageSetup = true;
     bool confirmPrint = true;
     std::optional<QPageLayout> chosenLayout; // what the "user" picks in Page Setup
-    std::optional<QPageLayout> printLayout; // a page picked in the print dialog itself
+    std::optional<QPageLayout> printLayout;  // a page picked in the print dialog itself
     QString outputFile;
-    int printerResolution = 0; // a printer that reports another resolution, if set
+    int printerResolution = 0;           // a printer that reports another resolution, if set
     std::pair<int, int> pageRange{0, 0}; // pages "chosen" in the print dialog; 0, 0 for all
     std::function<void()> onPrintDialog;
 
@@ -31,8 +31,8 @@ public:
     QPageLayout layoutShownInPageSetup;
     QPageLayout layoutShownInPrint;
     int pageCountShown = -1; // the page count the print dialog was given
-    QString docName; // the job's name as the print dialog saw it
-    QStringList failures; // the print failure messages shown
+    QString docName;         // the job's name as the print dialog saw it
+    QStringList failures;    // the print failure messages shown
 
     bool execPageSetup(QPrinter &printer) override
     {
@@ -72,10 +72,7 @@ public:
     void showPrintFailure(const QString &text) override { failures << text; }
 
     // Where the printable area starts on the PDF page, in points.
-    QPointF printableOrigin() const
-    {
-        return layoutShownInPrint.paintRect(QPageLayout::Point).topLeft();
-    }
+    QPointF printableOrigin() const { return layoutShownInPrint.paintRect(QPageLayout::Point).topLeft(); }
 };
 
 // Fresh fake dialogs that print to a new PDF file in one temporary folder.

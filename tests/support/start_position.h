@@ -3,4 +3,7 @@
 
 #include "model/start_position.h"
 
-inline cube::CubeState solvedCube() { return cube::startPosition(); }
+inline cube::CubeState solvedCube()
+{
+    return cube::startPosition();
+}

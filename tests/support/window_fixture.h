@@ -4,9 +4,9 @@
 
 #include "core/key_click.h"
 #include "core/settings.h"
-#include "ui/click_log/click_log.h"
 #include "model/moves.h"
 #include "support/start_position.h"
+#include "ui/click_log/click_log.h"
 #include "ui/main_window/window1.h"
 
 #include <QLineEdit>

@@ -45,19 +45,10 @@ struct Check
     std::shared_ptr<FakeUpdatePrompts> prompts = std::make_shared<FakeUpdatePrompts>();
     std::unique_ptr<updateWindow> window;
 
-    explicit Check(const QUrl &feedUrl)
-        : window(std::make_unique<updateWindow>(nullptr, feedUrl, homePage, prompts))
-    {
-    }
+    explicit Check(const QUrl &feedUrl) : window(std::make_unique<updateWindow>(nullptr, feedUrl, homePage, prompts)) {}
     QLabel *label() const { return window->findChild<QLabel *>(QStringLiteral("StaticText1")); }
-    QProgressBar *bar() const
-    {
-        return window->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
-    }
-    QPushButton *cancel() const
-    {
-        return window->findChild<QPushButton *>(QStringLiteral("PushButton1"));
-    }
+    QProgressBar *bar() const { return window->findChild<QProgressBar *>(QStringLiteral("ProgressBar1")); }
+    QPushButton *cancel() const { return window->findChild<QPushButton *>(QStringLiteral("PushButton1")); }
 };
 
 } // namespace checkFixture

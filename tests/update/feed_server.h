@@ -3,8 +3,8 @@
 // every GET with a canned reply, chosen by the request's path, and closes
 // the connection.
 
-#include <QHostAddress>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,8 +17,8 @@ struct CannedReply
 {
     int status = 200;
     QByteArray body;
-    bool sendLength = true; // without Content-Length the body ends when the connection closes
-    bool answer = true;     // false: read the request and never answer
+    bool sendLength = true;         // without Content-Length the body ends when the connection closes
+    bool answer = true;             // false: read the request and never answer
     QList<QByteArray> headers = {}; // further header lines, such as "Location: ..."
     QByteArray contentType = "text/xml";
     int trickleMs = 0; // above 0: the body goes out one byte at a time, this far apart
@@ -47,7 +47,7 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
     }
 
-    QStringList requestLines;   // the first line of every request received
+    QStringList requestLines;    // the first line of every request received
     int clientsDisconnected = 0; // connections the client side has closed
 
 private:
@@ -77,9 +77,8 @@ private:
 
     static void respond(QTcpSocket *socket, const CannedReply &reply)
     {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status)
-                          + (reply.status == 200 ? " OK" : " Error") + "\r\n"
-                          + "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status == 200 ? " OK" : " Error")
+                          + "\r\n" + "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
         if (reply.sendLength)
             head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         for (const QByteArray &line : reply.headers)

@@ -67,7 +67,10 @@ inline QByteArray deflateZeros(quint32 repeats)
 
     const auto lengthTwo = [&] { w.code(0b11, 2); };
     const auto lengthOne = [&] { w.code(0b10, 2); };
-    const auto zerosRun = [&](int n) { w.code(0b0, 1); w.number(n - 11, 7); };
+    const auto zerosRun = [&](int n) {
+        w.code(0b0, 1);
+        w.number(n - 11, 7);
+    };
     // Literal 0 and end-of-block get 2 bits, length 258 (symbol 285) 1 bit.
     lengthTwo();   // symbol 0
     zerosRun(138); // symbols 1..138
@@ -160,6 +163,9 @@ inline QByteArray gzipZeros(quint32 repeats)
 }
 
 // About 1 GiB of zeros in a body just under 1 MiB.
-inline QByteArray oneGiB() { return gzipZeros(4161790); }
+inline QByteArray oneGiB()
+{
+    return gzipZeros(4161790);
+}
 
 } // namespace gzipBody

@@ -16,13 +16,11 @@
 
 namespace {
 
-QByteArray feed(const QByteArray &version, const QByteArray &description,
-                const QByteArray &free = "Yes",
+QByteArray feed(const QByteArray &version, const QByteArray &description, const QByteArray &free = "Yes",
                 const QByteArray &download = "https://download.example/tp.zip")
 {
     return "<Update><CurrentVersion>" + version + "</CurrentVersion><Description>" + description
-           + "</Description><Free>" + free + "</Free><DownloadURLOSX>" + download
-           + "</DownloadURLOSX></Update>";
+           + "</Description><Free>" + free + "</Free><DownloadURLOSX>" + download + "</DownloadURLOSX></Update>";
 }
 
 QByteArray repeated(const QByteArray &piece, qsizetype totalSize)
@@ -44,8 +42,7 @@ private slots:
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         // The program has its fonts and styles loaded long before any check;
         // so does this test, lest their loading count as the check's.
-        QMessageBox warmUp(QMessageBox::Question, QStringLiteral("Warm-up"),
-                           QStringLiteral("Text"), QMessageBox::Ok);
+        QMessageBox warmUp(QMessageBox::Question, QStringLiteral("Warm-up"), QStringLiteral("Text"), QMessageBox::Ok);
         warmUp.setInformativeText(QStringLiteral("More text"));
         warmUp.show();
         QVERIFY(QTest::qWaitForWindowExposed(&warmUp));
@@ -54,7 +51,7 @@ private slots:
     void hostileFeed_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("answer"); // pressed in the offer
+        QTest::addColumn<int>("answer");      // pressed in the offer
         QTest::addColumn<QString>("message"); // the text of a plain message box, if one comes
 
         const int cancel = QMessageBox::Cancel;
@@ -64,24 +61,16 @@ private slots:
 
         QTest::newRow("ordinary") << feed("1.3.0", "Smoother turns.") << cancel << "";
         QTest::newRow("400-line Description") << feed("1.3.0", lines) << cancel << "";
-        QTest::newRow("1 MB Description of words")
-            << feed("1.3.0", repeated("turns ", OneMB)) << cancel << "";
-        QTest::newRow("1 MB Description in one word")
-            << feed("1.3.0", QByteArray(OneMB, 'w')) << cancel << "";
-        QTest::newRow("1 MB Description of short lines")
-            << feed("1.3.0", repeated("x\n", OneMB)) << cancel << "";
-        QTest::newRow("1 MB CurrentVersion") << feed("1.3." + QByteArray(OneMB, '7'), "New.")
-                                             << cancel << "";
-        QTest::newRow("1 MB CurrentVersion of dots")
-            << feed("1.3" + QByteArray(OneMB, '.'), "New.") << cancel << "";
-        QTest::newRow("1 MB CurrentVersion, current")
-            << feed("1.2.0 " + repeated("build ", OneMB), "New.") << cancel
-            << "You are using the current version. No update is available.";
-        QTest::newRow("1 MB Free") << feed("1.3.0", "New.", repeated("Yes", OneMB)) << cancel
-                                   << "";
+        QTest::newRow("1 MB Description of words") << feed("1.3.0", repeated("turns ", OneMB)) << cancel << "";
+        QTest::newRow("1 MB Description in one word") << feed("1.3.0", QByteArray(OneMB, 'w')) << cancel << "";
+        QTest::newRow("1 MB Description of short lines") << feed("1.3.0", repeated("x\n", OneMB)) << cancel << "";
+        QTest::newRow("1 MB CurrentVersion") << feed("1.3." + QByteArray(OneMB, '7'), "New.") << cancel << "";
+        QTest::newRow("1 MB CurrentVersion of dots") << feed("1.3" + QByteArray(OneMB, '.'), "New.") << cancel << "";
+        QTest::newRow("1 MB CurrentVersion, current") << feed("1.2.0 " + repeated("build ", OneMB), "New.") << cancel
+                                                      << "You are using the current version. No update is available.";
+        QTest::newRow("1 MB Free") << feed("1.3.0", "New.", repeated("Yes", OneMB)) << cancel << "";
         QTest::newRow("1 MB download address")
-            << feed("1.3.0", "New.", "Yes", "https://d.example/" + QByteArray(OneMB, 'a'))
-            << int(QMessageBox::Ok)
+            << feed("1.3.0", "New.", "Yes", "https://d.example/" + QByteArray(OneMB, 'a')) << int(QMessageBox::Ok)
             << QStringLiteral("There was a communication error with the website. Please try "
                               "again later. (Code: %1)")
                    .arg(updateError::BadDownloadAddress);
@@ -121,12 +110,11 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(watcher->boxes.last().text, message);
         for (const SeenBox &box : std::as_const(watcher->boxes)) {
-            QVERIFY2(box.screen.contains(box.frame),
-                     qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                    .arg(box.frame.width())
-                                    .arg(box.frame.height())
-                                    .arg(box.frame.x())
-                                    .arg(box.frame.y())));
+            QVERIFY2(box.screen.contains(box.frame), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                    .arg(box.frame.width())
+                                                                    .arg(box.frame.height())
+                                                                    .arg(box.frame.x())
+                                                                    .arg(box.frame.y())));
             for (const QRect &button : box.buttons)
                 QVERIFY(box.screen.contains(button));
         }

@@ -17,14 +17,13 @@ using namespace checkFixture;
 
 namespace {
 
-const QString FreeEnd = QStringLiteral(
-    "This is a free upgrade. Would you like to automatically download this update (using your "
-    "web browser)?");
+const QString FreeEnd =
+    QStringLiteral("This is a free upgrade. Would you like to automatically download this update (using your "
+                   "web browser)?");
 
 QString offerMessage(const QString &version)
 {
-    return QStringLiteral("Version %1 is now available. (You are using version 1.2.0.) ").arg(version)
-           + FreeEnd;
+    return QStringLiteral("Version %1 is now available. (You are using version 1.2.0.) ").arg(version) + FreeEnd;
 }
 
 QString feedText(const QString &declaredEncoding, const QString &version, const QString &description,
@@ -84,9 +83,8 @@ private slots:
         const QString withEntities = feedText(QStringLiteral("UTF-8"), QStringLiteral("1&#46;3.0"),
                                               QStringLiteral("Faster &amp; smoother &lt;turns&gt; &#8212; "
                                                              "am&#xE9;lior&#233;e"));
-        QTest::newRow("entities")
-            << CannedReply{.body = withEntities.toUtf8()} << offerMessage(QStringLiteral("1.3.0"))
-            << QStringLiteral("Faster & smoother <turns> \u2014 am\u00E9lior\u00E9e");
+        QTest::newRow("entities") << CannedReply{.body = withEntities.toUtf8()} << offerMessage(QStringLiteral("1.3.0"))
+                                  << QStringLiteral("Faster & smoother <turns> \u2014 am\u00E9lior\u00E9e");
     }
 
     void feedIsReadInItsOwnEncoding()

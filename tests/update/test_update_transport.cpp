@@ -26,8 +26,7 @@ private slots:
         QTest::addColumn<int>("code"); // of the error message; 0: the feed is read
 
         QTest::newRow("feed") << gzipBody::gzipStored(feed("1.2.0")) << 0;
-        QTest::newRow("zeros expanding to 2 MiB")
-            << gzipBody::gzipZeros(8200) << updateError::ReplyTooLarge;
+        QTest::newRow("zeros expanding to 2 MiB") << gzipBody::gzipZeros(8200) << updateError::ReplyTooLarge;
         QTest::newRow("zeros expanding to 1 GiB") << gzipBody::oneGiB() << updateError::ReplyTooLarge;
     }
 

@@ -1,7 +1,7 @@
 // The update window against a real HTTP server on 127.0.0.1.
 
-#include "core/app_version.h"
 #include "check_fixture.h"
+#include "core/app_version.h"
 #include "feed_server.h"
 #include "update/update_errors.h"
 
@@ -47,15 +47,13 @@ private slots:
 
         w.show();
         QCOMPARE(check.bar()->maximum(), 0); // indeterminate while waiting
-        QTRY_COMPARE(server.requestLines,
-                     QStringList{QStringLiteral("GET /Updates/tolvanepuzzle.xml HTTP/1.1")});
+        QTRY_COMPARE(server.requestLines, QStringList{QStringLiteral("GET /Updates/tolvanepuzzle.xml HTTP/1.1")});
     }
 
     void defaultsComeFromTheBuild()
     {
         QVERIFY(updateWindow::defaultFeedUrl().isValid());
-        QVERIFY(updateWindow::defaultFeedUrl().path().endsWith(
-            QLatin1String("/Updates/tolvanepuzzle.xml")));
+        QVERIFY(updateWindow::defaultFeedUrl().path().endsWith(QLatin1String("/Updates/tolvanepuzzle.xml")));
         QVERIFY(updateWindow::defaultHomePage().isValid());
     }
 
@@ -160,18 +158,16 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QString>("opened"); // empty: refused with the error message
 
-        QTest::newRow("https") << QByteArray("https://download.example/tp.zip")
-                               << "https://download.example/tp.zip";
-        QTest::newRow("http") << QByteArray("http://download.example/tp.zip")
-                              << "http://download.example/tp.zip";
+        QTest::newRow("https") << QByteArray("https://download.example/tp.zip") << "https://download.example/tp.zip";
+        QTest::newRow("http") << QByteArray("http://download.example/tp.zip") << "http://download.example/tp.zip";
         QTest::newRow("local file") << QByteArray("file:///etc/passwd") << "";
         QTest::newRow("script") << QByteArray("javascript:alert(1)") << "";
         QTest::newRow("missing") << QByteArray() << "";
         const QByteArray longest = "https://download.example/" + QByteArray(2048 - 25, 'a');
         QTest::newRow("2,048 characters") << longest << QString::fromLatin1(longest);
-        QTest::newRow("2,049 characters") << longest + "a" << "";
-        QTest::newRow("200,000 characters")
-            << "https://download.example/" + QByteArray(200000 - 25, 'a') << "";
+        QTest::newRow("2,049 characters") << longest + "a"
+                                          << "";
+        QTest::newRow("200,000 characters") << "https://download.example/" + QByteArray(200000 - 25, 'a') << "";
     }
 
     void downloadOpensOnlyWebAddresses()
@@ -186,10 +182,8 @@ private slots:
 
         QTRY_VERIFY(!check.window->isVisible());
         if (opened.isEmpty()) {
-            QCOMPARE(check.prompts->events,
-                     (QStringList{"offer", "beep", "message"}));
-            QCOMPARE(check.prompts->messages.first(),
-                     errorText(updateError::BadDownloadAddress));
+            QCOMPARE(check.prompts->events, (QStringList{"offer", "beep", "message"}));
+            QCOMPARE(check.prompts->messages.first(), errorText(updateError::BadDownloadAddress));
             QVERIFY(check.prompts->opened.isEmpty());
         } else {
             QCOMPARE(check.prompts->events, (QStringList{"offer", "open"}));
@@ -223,21 +217,18 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("not found") << CannedReply{.status = 404, .body = "<html>Not Found</html>"}
-                                   << false << int(QNetworkReply::ContentNotFoundError);
+        QTest::newRow("not found") << CannedReply{.status = 404, .body = "<html>Not Found</html>"} << false
+                                   << int(QNetworkReply::ContentNotFoundError);
         QTest::newRow("not found, no body")
             << CannedReply{.status = 404, .body = {}} << false << int(QNetworkReply::ContentNotFoundError);
         QTest::newRow("server error with a feed in the body")
-            << CannedReply{.status = 500, .body = feed("1.3.0")} << false
-            << int(QNetworkReply::InternalServerError);
+            << CannedReply{.status = 500, .body = feed("1.3.0")} << false << int(QNetworkReply::InternalServerError);
         // A status the network layer lets through without an error of its own.
-        QTest::newRow("not modified")
-            << CannedReply{.status = 304, .body = feed("1.3.0")} << false
-            << updateError::UnexpectedStatus;
+        QTest::newRow("not modified") << CannedReply{.status = 304, .body = feed("1.3.0")} << false
+                                      << updateError::UnexpectedStatus;
         QTest::newRow("refused") << CannedReply{} << true << int(QNetworkReply::ConnectionRefusedError);
         QTest::newRow("no CurrentVersion")
-            << CannedReply{.body = "<html><body>Welcome</body></html>"} << false
-            << updateError::NoVersionInFeed;
+            << CannedReply{.body = "<html><body>Welcome</body></html>"} << false << updateError::NoVersionInFeed;
 
         const QByteArray big = feed("1.3.0") + QByteArray(updateError::MaxReplyBytes, ' ');
         QTest::newRow("over 1 MiB, length announced")
@@ -245,9 +236,8 @@ private slots:
         QTest::newRow("over 1 MiB, length not announced")
             << CannedReply{.body = big, .sendLength = false} << false << updateError::ReplyTooLarge;
         QTest::newRow("one byte over 1 MiB, length not announced")
-            << CannedReply{.body = QByteArray(updateError::MaxReplyBytes + 1, ' '),
-                           .sendLength = false}
-            << false << updateError::ReplyTooLarge;
+            << CannedReply{.body = QByteArray(updateError::MaxReplyBytes + 1, ' '), .sendLength = false} << false
+            << updateError::ReplyTooLarge;
         QTest::newRow("no answer within the time-out")
             << CannedReply::never() << false << int(QNetworkReply::OperationCanceledError);
     }
@@ -260,8 +250,7 @@ private slots:
         FeedServer server;
         server.setReply(reply);
         const QUrl url = refused
-                             ? QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tolvanepuzzle.xml")
-                                        .arg(closedPort()))
+                             ? QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tolvanepuzzle.xml").arg(closedPort()))
                              : server.url();
         Check check(url);
         check.window->setTransferTimeout(std::chrono::milliseconds(300));

@@ -62,7 +62,8 @@ void send(QWidget &table, const QString &signal, int firstRow, int count)
     const QString path = ObjectPathPrefix + QString::number(QAccessible::uniqueId(iface));
     QDBusMessage message = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), signal);
     message << QString() << firstRow << count << QVariant::fromValue(QDBusVariant(QVariant(0)))
-            << QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(ObjectPathPrefix + QStringLiteral("root"))});
+            << QVariant::fromValue(
+                   ObjectReference{bus.baseService(), QDBusObjectPath(ObjectPathPrefix + QStringLiteral("root"))});
     bus.send(message);
 }
 

@@ -1,14 +1,14 @@
 #include "ui/click_log/click_log.h"
 
 #include "core/screen_math.h"
+#include "look/designed_look.h"
 #include "ui/click_log/click_log_view.h"
 #include "ui/click_log/focus_return.h"
 #include "ui/click_log/log_place.h"
-#include "ui/main_window/window_place.h"
-#include "look/designed_look.h"
 #include "ui/keyboard/button_keys.h"
 #include "ui/keyboard/focus_ring.h"
 #include "ui/keyboard/window_role.h"
+#include "ui/main_window/window_place.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -98,7 +98,10 @@ void ClickLog::HideLog_Action()
     showMainWindow();
 }
 
-void ClickLog::closeEvent(QCloseEvent *event) { event->ignore(); }
+void ClickLog::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
 
 void ClickLog::showMainWindow()
 {

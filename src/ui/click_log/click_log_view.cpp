@@ -73,9 +73,15 @@ void ClickLogView::tellScreenReader(int change, int firstRow, int lastRow)
     QAccessible::updateAccessibility(&event);
 }
 
-int ClickLogView::rowCount() const { return m_model ? m_model->rowCount() : 0; }
+int ClickLogView::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
 
-int ClickLogView::rowHeight() const { return fontMetrics().height() + 4; }
+int ClickLogView::rowHeight() const
+{
+    return fontMetrics().height() + 4;
+}
 
 QRect ClickLogView::cellRect(int row, int column) const
 {

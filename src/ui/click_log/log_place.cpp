@@ -14,7 +14,10 @@ struct Span
     std::int64_t first, last; // the frame's first and last pixel
 };
 
-bool within(Span s, std::int64_t first, std::int64_t last) { return s.first >= first && s.last <= last; }
+bool within(Span s, std::int64_t first, std::int64_t last)
+{
+    return s.first >= first && s.last <= last;
+}
 
 int toInt(std::int64_t v)
 {

@@ -15,29 +15,26 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent)
 {
     makeDocumentWindow(*this, QStringLiteral("About..."), {264, 258}, Minimize::No, Role::Dialog);
 
-    QLabel *name = addLabel(*this, "StaticText1", {20, 20, 224, 45},
-                            QStringLiteral("Tolvane Puzzle"), look::pixelFont(30, true),
-                            Qt::AlignHCenter);
+    QLabel *name = addLabel(*this, "StaticText1", {20, 20, 224, 45}, QStringLiteral("Tolvane Puzzle"),
+                            look::pixelFont(30, true), Qt::AlignHCenter);
     QPalette black = name->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     name->setPalette(black);
 
-    addLabel(*this, "StaticText3", {75, 60, 50, 20}, QStringLiteral("Version:"),
-             look::pixelFont(12, true), Qt::AlignLeft);
+    addLabel(*this, "StaticText3", {75, 60, 50, 20}, QStringLiteral("Version:"), look::pixelFont(12, true),
+             Qt::AlignLeft);
     m_version = addLabel(*this, "StaticText4", {127, 60, 62, 20}, QStringLiteral("1.2.0 Intel"),
                          look::pixelFont(12, true), Qt::AlignRight);
 
     const QString credits = QStringLiteral("Developed by\n%1\n\nSr. Beta Tester\n%2")
-                                .arg(QString::fromUtf8(build::AuthorName),
-                                     QString::fromUtf8(build::TesterName));
-    addLabel(*this, "StaticText2", {80, 86, 104, 87}, credits, look::systemFont(false),
-             Qt::AlignHCenter, true);
+                                .arg(QString::fromUtf8(build::AuthorName), QString::fromUtf8(build::TesterName));
+    addLabel(*this, "StaticText2", {80, 86, 104, 87}, credits, look::systemFont(false), Qt::AlignHCenter, true);
 
-    auto *mail = addButton(*this, "PushButton1", {72, 180, 120, 21},
-                           QStringLiteral("Email Author"), look::systemFont(true));
+    auto *mail =
+        addButton(*this, "PushButton1", {72, 180, 120, 21}, QStringLiteral("Email Author"), look::systemFont(true));
     connect(mail, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
-    auto *web = addButton(*this, "PushButton2", {72, 217, 120, 21},
-                          QStringLiteral("Visit Web Site"), look::systemFont(true));
+    auto *web =
+        addButton(*this, "PushButton2", {72, 217, 120, 21}, QStringLiteral("Visit Web Site"), look::systemFont(true));
     connect(web, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
     StaticText4_Open();

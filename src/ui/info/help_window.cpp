@@ -10,7 +10,6 @@ using namespace infoControls;
 Help::Help(QWidget *parent) : QWidget(parent)
 {
     makeDocumentWindow(*this, QStringLiteral("Help"), {400, 300}, Minimize::No);
-    m_text = addTextArea(*this, "EditField1", {20, 19, 360, 261}, infoTexts::help(),
-                         Editing::ReadOnly);
+    m_text = addTextArea(*this, "EditField1", {20, 19, 360, 261}, infoTexts::help(), Editing::ReadOnly);
     m_text->setAccessibleName(QStringLiteral("Help text"));
 }

@@ -38,11 +38,10 @@ protected:
 
 namespace infoControls {
 
-void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
-                        Minimize minimize, Role role)
+void makeDocumentWindow(QWidget &window, const QString &title, QSize content, Minimize minimize, Role role)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
     if (minimize == Minimize::Yes)
         flags |= Qt::WindowMinimizeButtonHint;
     window.setWindowFlags(flags);
@@ -61,8 +60,8 @@ void makeDocumentWindow(QWidget &window, const QString &title, QSize content,
     keyboard::exposeWindowAs(window, role == Role::Dialog ? keyboard::WindowRole::Dialog : keyboard::WindowRole::Frame);
 }
 
-QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text,
-                 const QFont &font, Qt::Alignment horizontal, bool multiLine)
+QLabel *addLabel(QWidget &window, const char *name, QRect geometry, const QString &text, const QFont &font,
+                 Qt::Alignment horizontal, bool multiLine)
 {
     auto *label = new QLabel(text, &window);
     label->setObjectName(QLatin1String(name));
@@ -82,8 +81,7 @@ void setFittingText(QLabel &label, const QString &text)
         label.resize(std::min(needed, room), label.height());
 }
 
-QPushButton *addButton(QWidget &window, const char *name, QRect geometry,
-                       const QString &caption, const QFont &font)
+QPushButton *addButton(QWidget &window, const char *name, QRect geometry, const QString &caption, const QFont &font)
 {
     auto *button = new QPushButton(caption, &window);
     button->setObjectName(QLatin1String(name));
@@ -92,8 +90,7 @@ QPushButton *addButton(QWidget &window, const char *name, QRect geometry,
     return button;
 }
 
-QTextEdit *addTextArea(QWidget &window, const char *name, QRect geometry,
-                       const QString &text, Editing editing)
+QTextEdit *addTextArea(QWidget &window, const char *name, QRect geometry, const QString &text, Editing editing)
 {
     auto *area = new TabFreeTextEdit(&window);
     area->setObjectName(QLatin1String(name));

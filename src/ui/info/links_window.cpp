@@ -13,9 +13,8 @@ Links::Links(QWidget *parent) : QWidget(parent)
     makeDocumentWindow(*this, QStringLiteral("Internet LInks"), {215, 199}, Minimize::No, Role::Dialog);
 
     const QFont font = look::pixelFont(12, true);
-    addLabel(*this, "StaticText1", {26, 19, 162, 32},
-             QStringLiteral("Here are four interesting internet links:"), font, Qt::AlignHCenter,
-             true);
+    addLabel(*this, "StaticText1", {26, 19, 162, 32}, QStringLiteral("Here are four interesting internet links:"), font,
+             Qt::AlignHCenter, true);
 
     struct Button
     {
@@ -31,16 +30,27 @@ Links::Links(QWidget *parent) : QWidget(parent)
         {"PushButton4", 159, "Link 4", &Links::PushButton4_Action},
     };
     for (const Button &b : buttons) {
-        auto *button = addButton(*this, b.name, {67, b.top, 80, 20},
-                                 QString::fromLatin1(b.caption), font);
+        auto *button = addButton(*this, b.name, {67, b.top, 80, 20}, QString::fromLatin1(b.caption), font);
         connect(button, &QPushButton::clicked, this, b.action);
     }
 }
 
-void Links::PushButton1_Action() { openLink(0); }
-void Links::PushButton2_Action() { openLink(1); }
-void Links::PushButton3_Action() { openLink(2); }
-void Links::PushButton4_Action() { openLink(3); }
+void Links::PushButton1_Action()
+{
+    openLink(0);
+}
+void Links::PushButton2_Action()
+{
+    openLink(1);
+}
+void Links::PushButton3_Action()
+{
+    openLink(2);
+}
+void Links::PushButton4_Action()
+{
+    openLink(3);
+}
 
 void Links::openLink(int index)
 {

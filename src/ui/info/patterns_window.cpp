@@ -10,7 +10,6 @@ using namespace infoControls;
 Patterns::Patterns(QWidget *parent) : QWidget(parent)
 {
     makeDocumentWindow(*this, QStringLiteral("Patterns"), {400, 300}, Minimize::Yes);
-    m_text = addTextArea(*this, "EditField1", {20, 20, 360, 260}, infoTexts::patterns(),
-                         Editing::Editable);
+    m_text = addTextArea(*this, "EditField1", {20, 20, 360, 260}, infoTexts::patterns(), Editing::Editable);
     m_text->setAccessibleName(QStringLiteral("Patterns text"));
 }

@@ -16,13 +16,12 @@ selfTest::selfTest(QWidget *parent) : QWidget(parent), m_startUpdateCheck(startU
 {
     makeDocumentWindow(*this, QStringLiteral("Self Test"), {212, 102}, Minimize::No, Role::Dialog);
 
-    addLabel(*this, "StaticText1", {39, 20, 62, 20}, QStringLiteral("Version:"),
-             look::systemFont(true), Qt::AlignLeft);
+    addLabel(*this, "StaticText1", {39, 20, 62, 20}, QStringLiteral("Version:"), look::systemFont(true), Qt::AlignLeft);
     m_version = addLabel(*this, "StaticText2", {104, 20, 71, 20}, QStringLiteral("1.2.0 Intel"),
                          look::systemFont(false), Qt::AlignRight);
 
-    m_check = addButton(*this, "PushButton1", {28, 61, 157, 21},
-                        QStringLiteral("Check for Updates"), look::systemFont(true));
+    m_check =
+        addButton(*this, "PushButton1", {28, 61, 157, 21}, QStringLiteral("Check for Updates"), look::systemFont(true));
     m_check->setDefault(true);
     connect(m_check, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 

@@ -8,8 +8,8 @@
 void startUpdateCheck(QWidget *parent)
 {
     using Entry = void (*)(QWidget *);
-    static const auto entry = reinterpret_cast<Entry>(modules::resolve(build::UpdateCheckModule,
-                                                                       "tolvaneStartUpdateCheck"));
+    static const auto entry =
+        reinterpret_cast<Entry>(modules::resolve(build::UpdateCheckModule, "tolvaneStartUpdateCheck"));
     if (entry)
         entry(parent);
 }

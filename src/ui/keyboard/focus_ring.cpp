@@ -53,8 +53,9 @@ protected:
             }
             return false;
         }
-        if (watched == m_target && (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                                    || event->type() == QEvent::Hide || event->type() == QEvent::Show))
+        if (watched == m_target
+            && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Hide
+                || event->type() == QEvent::Show))
             place();
         return false;
     }
@@ -81,8 +82,9 @@ private:
         const QRect control(m_target->mapTo(window, QPoint(0, 0)), m_target->size());
         setGeometry(control.adjusted(-FocusRingWidth, -FocusRingWidth, FocusRingWidth, FocusRingWidth));
         // Transparent inside the band, so the control shows through as it is.
-        const QRegion band = QRegion(rect()) - QRegion(rect().adjusted(FocusRingWidth, FocusRingWidth,
-                                                                       -FocusRingWidth, -FocusRingWidth));
+        const QRegion band =
+            QRegion(rect())
+            - QRegion(rect().adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
         setMask(band);
         raise();
         show();

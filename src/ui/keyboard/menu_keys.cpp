@@ -201,7 +201,8 @@ private:
 
 void attachMenuKeys(QMenuBar &bar, QWidget &window)
 {
-    auto *keys = static_cast<MenuKeys *>(bar.findChild<QObject *>(QStringLiteral("MenuKeys"), Qt::FindDirectChildrenOnly));
+    auto *keys =
+        static_cast<MenuKeys *>(bar.findChild<QObject *>(QStringLiteral("MenuKeys"), Qt::FindDirectChildrenOnly));
     if (!keys)
         keys = new MenuKeys(bar);
     keys->attach(window);

@@ -20,8 +20,8 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
     if (!role.isValid())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    return new QAccessibleWidget(widget, role.toInt() == int(WindowRole::Dialog) ? QAccessible::Dialog
-                                                                                 : QAccessible::Window);
+    return new QAccessibleWidget(widget,
+                                 role.toInt() == int(WindowRole::Dialog) ? QAccessible::Dialog : QAccessible::Window);
 }
 
 } // namespace

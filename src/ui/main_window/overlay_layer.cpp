@@ -17,8 +17,8 @@ void OverlayLayer::AttachToWindow(QWidget *content)
     // One image pixel per device pixel: a scaled screen would otherwise blow
     // a one-to-one image up and blur the text.
     const qreal ratio = content->devicePixelRatio();
-    m_image = QImage(qCeil(content->width() * ratio), qCeil(content->height() * ratio),
-                     QImage::Format_ARGB32_Premultiplied);
+    m_image =
+        QImage(qCeil(content->width() * ratio), qCeil(content->height() * ratio), QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::transparent);
     raise();
@@ -69,4 +69,7 @@ void OverlayContext::ShowTextAtPoint(const QString &text, double x, double y)
     p.drawText(QPointF(x, m_layer.image().deviceIndependentSize().height() - y), text);
 }
 
-void OverlayContext::Flush() { m_layer.update(); }
+void OverlayContext::Flush()
+{
+    m_layer.update();
+}

@@ -12,7 +12,10 @@ namespace screenPixels {
 
 namespace {
 
-double scaleOf(const QScreen &screen) { return screen.devicePixelRatio(); }
+double scaleOf(const QScreen &screen)
+{
+    return screen.devicePixelRatio();
+}
 
 // The screen whose device area holds `device`, else the primary one.
 const QScreen *screenAt(QPoint device)
@@ -30,8 +33,8 @@ QRect deviceArea(const QScreen &screen)
 {
     const QRect scaled = screen.geometry();
     const double scale = scaleOf(screen);
-    return QRect(scaled.topLeft(), QSize(int(std::lround(scaled.width() * scale)),
-                                         int(std::lround(scaled.height() * scale))));
+    return QRect(scaled.topLeft(),
+                 QSize(int(std::lround(scaled.width() * scale)), int(std::lround(scaled.height() * scale))));
 }
 
 QPoint toScaled(QPoint device)
@@ -45,7 +48,10 @@ QPoint toScaled(QPoint device)
     return (device - origin) * (1.0 / scaleOf(*screen)) + origin;
 }
 
-bool isScaled(const QWidget &window) { return window.devicePixelRatioF() != 1.0; }
+bool isScaled(const QWidget &window)
+{
+    return window.devicePixelRatioF() != 1.0;
+}
 
 QPoint clientPlace(const QWidget &window)
 {

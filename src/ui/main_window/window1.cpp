@@ -1,16 +1,16 @@
 #include "ui/main_window/window1.h"
 
 #include "core/screen_math.h"
-#include "ui/click_log/click_log.h"
 #include "look/designed_look.h"
+#include "ui/click_log/click_log.h"
+#include "ui/keyboard/button_keys.h"
+#include "ui/keyboard/focus_ring.h"
 #include "ui/main_window/arrow_canvas.h"
 #include "ui/main_window/isometric_canvas.h"
 #include "ui/main_window/move_keys.h"
 #include "ui/main_window/net_cell.h"
 #include "ui/main_window/screen_pixels.h"
 #include "ui/main_window/window_place.h"
-#include "ui/keyboard/button_keys.h"
-#include "ui/keyboard/focus_ring.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,30 +48,40 @@ constexpr std::array<Block, 6> Blocks = {{
 // Move buttons in move-number order. They are placed one by one, not on a
 // grid: PBF6 stands a pixel right of PBF4 and PBF5, BackCW a pixel left.
 constexpr std::array<Place, 24> ButtonPlaces = {{
-    {260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274},
-    {318, 303}, {289, 303}, {260, 303}, {229, 274}, {229, 245}, {229, 216},
-    {229, 119}, {229, 90},  {228, 60},  {349, 60},  {349, 90},  {349, 119},
-    {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487},
+    {260, 183}, {289, 183}, {318, 183}, {349, 214}, {349, 244}, {350, 274}, {318, 303}, {289, 303},
+    {260, 303}, {229, 274}, {229, 245}, {229, 216}, {229, 119}, {229, 90},  {228, 60},  {349, 60},
+    {349, 90},  {349, 119}, {413, 343}, {413, 371}, {413, 401}, {413, 431}, {413, 459}, {413, 487},
 }};
 
 constexpr std::array<void (Window1::*)(), 24> Handlers = {
-    &Window1::PBF1_Action,     &Window1::PBF2_Action,    &Window1::PBF3_Action,
-    &Window1::PBF4_Action,     &Window1::PBF5_Action,    &Window1::PBF6_Action,
-    &Window1::PBF7_Action,     &Window1::PBF8_Action,    &Window1::PBF9_Action,
-    &Window1::PBF10_Action,    &Window1::PBF11_Action,   &Window1::PBF12_Action,
-    &Window1::FrontCCW_Action, &Window1::MidCCW_Action,  &Window1::BackCW_Action,
-    &Window1::BackCCW_Action,  &Window1::MidCW_Action,   &Window1::FrontCW_Action,
-    &Window1::RollUp_Action,   &Window1::RollDown_Action, &Window1::RollLeft_Action,
-    &Window1::RollRight_Action, &Window1::RollCW_Action,  &Window1::RollCCW_Action,
+    &Window1::PBF1_Action,     &Window1::PBF2_Action,      &Window1::PBF3_Action,   &Window1::PBF4_Action,
+    &Window1::PBF5_Action,     &Window1::PBF6_Action,      &Window1::PBF7_Action,   &Window1::PBF8_Action,
+    &Window1::PBF9_Action,     &Window1::PBF10_Action,     &Window1::PBF11_Action,  &Window1::PBF12_Action,
+    &Window1::FrontCCW_Action, &Window1::MidCCW_Action,    &Window1::BackCW_Action, &Window1::BackCCW_Action,
+    &Window1::MidCW_Action,    &Window1::FrontCW_Action,   &Window1::RollUp_Action, &Window1::RollDown_Action,
+    &Window1::RollLeft_Action, &Window1::RollRight_Action, &Window1::RollCW_Action, &Window1::RollCCW_Action,
 };
 
 // Arrow canvases: index i stands beside the button of move i + 1.
 constexpr std::array<QRect, 18> ArrowPlaces = {{
-    {261, 161, 20, 20}, {290, 161, 20, 20}, {319, 161, 20, 20}, {372, 215, 20, 20},
-    {372, 245, 20, 20}, {372, 274, 20, 20}, {319, 325, 20, 20}, {290, 325, 20, 20},
-    {261, 325, 20, 20}, {205, 273, 20, 20}, {205, 245, 20, 20}, {205, 216, 20, 20},
-    {205, 119, 22, 20}, {205, 90, 22, 20},  {205, 61, 22, 20},  {372, 60, 22, 20},
-    {372, 89, 22, 20},  {372, 118, 22, 20},
+    {261, 161, 20, 20},
+    {290, 161, 20, 20},
+    {319, 161, 20, 20},
+    {372, 215, 20, 20},
+    {372, 245, 20, 20},
+    {372, 274, 20, 20},
+    {319, 325, 20, 20},
+    {290, 325, 20, 20},
+    {261, 325, 20, 20},
+    {205, 273, 20, 20},
+    {205, 245, 20, 20},
+    {205, 216, 20, 20},
+    {205, 119, 22, 20},
+    {205, 90, 22, 20},
+    {205, 61, 22, 20},
+    {372, 60, 22, 20},
+    {372, 89, 22, 20},
+    {372, 118, 22, 20},
 }};
 
 struct LabelSpec
@@ -92,10 +102,8 @@ constexpr LabelSpec RollLabels[6] = {
     {"StaticText12", "Roll CCW", {442, 487, 100, 20}, false, 0},
 };
 constexpr LabelSpec FaceLabels[5] = {
-    {"StaticText23", "Top", {255, 23, 88, 30}, true, 20},
-    {"StaticText24", "Bottom", {255, 455, 88, 30}, true, 20},
-    {"StaticText25", "Back", {94, 148, 88, 30}, true, 20},
-    {"StaticText26", "Right", {421, 303, 88, 30}, true, 20},
+    {"StaticText23", "Top", {255, 23, 88, 30}, true, 20},  {"StaticText24", "Bottom", {255, 455, 88, 30}, true, 20},
+    {"StaticText25", "Back", {94, 148, 88, 30}, true, 20}, {"StaticText26", "Right", {421, 303, 88, 30}, true, 20},
     {"StaticText27", "Left", {94, 303, 88, 30}, true, 20},
 };
 
@@ -115,8 +123,8 @@ Window1::Window1(Settings &settings, QWidget *parent)
     // palette would leave that text unreadable.
     look::applyDesignedLook(*this);
     // Not resizable, no maximize or minimize button; the close box ends the program.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setFixedSize(ContentWidth, ContentHeight);

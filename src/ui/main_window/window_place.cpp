@@ -23,9 +23,9 @@ static bool overlaps(QPoint stored, QSize size, const QRect &screen)
 
 QPoint openingPlace(QPoint stored, QSize size, const QList<QRect> &screens, QPoint firstRun)
 {
-    const bool seen = screens.isEmpty()
-                      || std::any_of(screens.begin(), screens.end(),
-                                     [&](const QRect &screen) { return overlaps(stored, size, screen); });
+    const bool seen = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QRect &screen) {
+                          return overlaps(stored, size, screen);
+                      });
     return seen ? stored : firstRun;
 }
 
