@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points: `make run` and `make test`. Both install the missing
 # Debian packages they need first (`make run` only what building and running
 # need, `make test` the test tools too), then configure and build into build/.

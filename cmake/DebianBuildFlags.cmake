@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's compiler and linker flags (dpkg-buildflags), all hardening on:
 # stack protector, fortified C library calls, full RELRO with immediate
 # binding, format checks, and source paths recorded relative to the source

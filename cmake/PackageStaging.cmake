@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged tree, after the install and before the .deb is
 # made (CPACK_PRE_BUILD_SCRIPTS).
 #

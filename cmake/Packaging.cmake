@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package` (cpack -G DEB): one Debian package of the installed tree under
 # /usr. dpkg-shlibdeps works out the library packages from the binary; what it
 # cannot see is listed here.

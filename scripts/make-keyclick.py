@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes resources/keyclick.wav: the short tick that every move plays.
 
 A 30 ms, 44.1 kHz, 16-bit mono click: a damped tone with a little noise on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes doc/screenshots/main-window.png, the screenshot the AppStream
 # metadata names: the built program on a private X server with a window
 # manager, a few moves made through its buttons, its main window taken as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's PNG sizes from its SVG, into the hicolor tree
 # under resources/icons. The PNGs are committed, so the build needs no SVG
 # renderer; run this after editing the SVG and look at the 16 px result.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer harness of a `make fuzz` build for FUZZ_SECONDS each
 # (60 unless set). Each harness starts from its seed corpus in tests/fuzz and
 # keeps what it finds in the build folder, so later runs go on from there.

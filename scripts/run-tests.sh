@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test suite headless. A private runtime folder keeps Qt and
 # PulseAudio away from the user's session; a PulseAudio daemon with its null
 # sink gives the sound tests a real output device, and is stopped afterwards.

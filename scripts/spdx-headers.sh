@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file and script carries the project's licence as an SPDX line
 # near its top, in its own comment form:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it loads the preferences, builds the menu bar,
 // opens the main window and handles every menu command, whichever window is

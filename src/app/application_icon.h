@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon, compiled in from resources/icons at several sizes.
 // Each picture is read the first time something asks for it: reading them

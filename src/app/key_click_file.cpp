@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/key_click_file.h"
 
 #include "core/build_config.h"

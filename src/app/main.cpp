@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tolvane Puzzle: a 3x3x3 twisting cube to play with.
 
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one menu bar, built from a table: every menu and item with its name,
 // caption (an "&" marks the mnemonic), shortcut and role. Handlers are

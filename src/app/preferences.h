@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences file: the window position, the sound setting and the
 // scramble level, kept between runs in a small text file of directives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences file's place on disk, looked at before it is touched: the
 // path is the user's to point anywhere (a link into a dotfiles folder, by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the termination signals (SIGTERM, SIGINT, SIGHUP) into a call on the
 // GUI thread, so that a desktop asking the program to quit goes through the

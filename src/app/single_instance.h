@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that exists at most once: the first reference creates it, later
 // references return the open one, and closing it forgets it, so the next

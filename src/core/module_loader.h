@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own modules: parts it loads the first time they are used,
 // with the libraries they bring, instead of at every start. A module is

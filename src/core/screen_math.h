@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window positions come from the preferences file and may be anything a
 // 32-bit number holds. Sums of them saturate instead of overflowing, and a

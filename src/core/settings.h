@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings that live for the whole run. The four that survive between runs
 // are read from and written to the preferences file; PageSetup lasts for this

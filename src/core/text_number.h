@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers out of text the way the program has always done it:
 // the number at the start of the text counts, anything after it is ignored,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/click_log_model.h"
 
 void ClickLogModel::appendMove(int moveNumber)

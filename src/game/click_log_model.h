@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click log's rows: a click number and a move number each. Rows are only
 // appended or all removed, so a row's click number is its position + 1 and

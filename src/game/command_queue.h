@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game command at a time, first in, first out. A command (a move, Undo,
 // Reset, Scramble, or a menu command that must not land inside one) may wait

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game: the live cube (a value), the picture's snapshot, the undo stack,
 // the scramble list and the click log's rows, and the order of the steps of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game waits for a key click: it hands the rest of the command to
 // the clock, which runs it once the wait has passed, from the event loop. No

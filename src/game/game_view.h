@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs of the window it is played in: somewhere to show the
 // cube (once per move: the net, and the isometric picture's snapshot), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of Scramble that need no window: the shuffled move list and the
 // reading of the depth text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/undo_stack.h"
 
 #include "model/moves.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo stack: for every move made, the number of the move that reverses
 // it, index 0 the newest. A byte a move; pushes in constant time however long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows of this program were drawn for one light look: black text on a
 // light grey window, white fields, fixed pixel fonts. A desktop theme may hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 54 stickers of the cube: six faces of nine, each face indexed 3r + c as
 // seen from outside the cube with the Top edge up (the Top seen from above

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 24 moves: each a fixed permutation of the 54 stickers, with its number
 // (painted on its button, written in the click log), its name (the name of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start position and its colours, the snapshot the isometric picture
 // draws from, and the words a screen reader uses for faces and colours. All

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/page_scale.h"
 
 #include "printing/print_job.h"

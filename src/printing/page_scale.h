@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every position on a printed page is fixed in points for a page about the
 // size of portrait A4 or Letter. On a smaller printable area (landscape, A5)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/page_setup_command.h"
 
 #include "printing/page_setup_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page setup of a run is kept as text. Nothing outside printing reads it,
 // and it is never written to disk, so the format only has to survive the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two modal dialogs of printing, and the message that a print to file
 // failed, behind an interface so that the print commands can run without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three print commands share: reading the stored page setup into the
 // printer, the default text settings and the footer line.

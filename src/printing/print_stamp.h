@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stamp on every printed page: when printing began, in the user's own
 // short time and date formats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/print_text_command.h"
 
 #include "printing/page_scale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's PDF writer reports no write error: on a full disk, or on a file that
 // cannot take the data, a print to file seems to succeed and leaves a cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting the stored page setup on a real printer. A print queue refuses a
 // whole page layout whose margins are narrower than it can print, and Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/printing_entry.h"
 
 #include "printing/page_setup_command.h"

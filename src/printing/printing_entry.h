@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print commands behind one table, so that the program can take them
 // from the printing module (which brings Qt's print support with it) the

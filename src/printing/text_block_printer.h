@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints a styled text in blocks of whole lines: the text is laid out once at
 // the block width, and each block ends at a line boundary, never through a line.

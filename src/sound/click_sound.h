@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A loaded click as the key click sees it. The real one writes to the audio
 // server; tests put in one that needs no sound device.

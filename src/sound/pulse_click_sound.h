@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click played through the PulseAudio server (PipeWire desktops serve the
 // same protocol). One playback stream is kept for the run. The connection and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stream format in which the audio server plays a clip: its samples as
 // they are, and its channels in the order a WAV file stores them, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PulseAudio client library, opened the first time a click is loaded
 // instead of with the program: the client and its sound-file codecs are a

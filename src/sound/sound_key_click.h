@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key click: loaded the first time a click is wanted, kept for the whole
 // run, and never looked for again once loading has failed.

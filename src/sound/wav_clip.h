@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short click read from a WAV file, checked before anything plays it: a
 // header with an absurd rate or block size, a sound of more than a few

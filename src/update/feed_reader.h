@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the version feed. The feed is not parsed as XML: each value is the
 // text between its literal start and end tags, found ignoring letter case, as

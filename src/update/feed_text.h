@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning the feed's bytes into the text that is searched and shown, the way
 // an XML reader would: the byte-order mark, then the charset the server

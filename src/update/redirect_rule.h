@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which redirects the update check follows. The feed is asked of the
 // maker's site; a redirect may move it to another path there, or from http

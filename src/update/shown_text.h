@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text from the web site is cut to a sane size before any widget lays it
 // out: a label takes seconds over a megabyte, and a long text would push the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Codes shown in the communication error message. Network failures show the
 // network layer's own code (1 refused, 5 timed out or cut off, 203 not found,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the update check asks of the person or the desktop goes through
 // this interface, so the check can run without anyone at the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal window that asks the web site for the published version and
 // offers the upgrade. The request starts when the window opens; closing the

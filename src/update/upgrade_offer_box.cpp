@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/upgrade_offer_box.h"
 
 #include "update/shown_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The upgrade offer as a message box that stays on its screen: when the
 // explanation would make the box taller than the screen, it is shortened,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program loads at start and what it leaves for first use: the
 # network library comes with the update check module, print support with the
 # printing module, the audio client is opened by the key click. A library

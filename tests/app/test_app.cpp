@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell end to end: start-up from a preferences file, the
 // menu bar and its commands, the number overlay, and the ways out, each of
 // which writes the preferences.

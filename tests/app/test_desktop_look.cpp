@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-colour windows on a dark desktop with fonts of its own: every
 // text stays readable on the light look it was designed with, and every
 // caption and menu keeps to its box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, asked to quit and then killed outright at delays spread
 // around its save: the preferences file must always be the old text or the
 // new one, never cut, and the next clean save leaves no temporary file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu command from the keyboard, whichever window is in front, in
 // three key presses or fewer (a key held with Alt or Ctrl counts as one),
 // with the captions and shortcuts of the menu bar as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file's path holding something other than a regular file,
 // and the files a killed save leaves behind.
 

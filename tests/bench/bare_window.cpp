@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt window with the widgets the main
 // window has (the menu bar, 54 sticker cells, 27 push buttons, labels, the
 // counter, two combo boxes, 18 arrow canvases, the picture's canvas) and a

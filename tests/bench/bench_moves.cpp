@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a move costs as the game grows: one full move with the window shown,
 // then a run of moves (100 000 unless a count is given on the command line),
 // timing the first and the last tenth, measuring the heap they leave behind

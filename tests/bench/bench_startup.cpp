@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted main window: the program against a bare Qt
 // window of the same widgets (bench_bare_window), started in turn, ROUNDS
 // times each (at least 10). The moment of the first paint is the first frame

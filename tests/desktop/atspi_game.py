@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game played through the accessibility bus only, as a screen reader
 or a switch-access tool plays it: buttons found by their names and pressed
 by their actions; the counter, the stickers and the click log's table read

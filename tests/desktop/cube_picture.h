@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player sees of the game in a screenshot of the main window's
 // 600 x 530 content area: the colour at the centre of each of the 54 net

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the built game on the test's X display, with a private home
 // folder, seen and driven from outside as a person would: xdotool moves the

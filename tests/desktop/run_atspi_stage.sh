@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screen-reader stage: the private desktop of the desktop stage,
 # a private D-Bus session with its own accessibility bus, and the game
 # played through that bus only (atspi_game.py). Everything started here is
@@ -26,6 +27,8 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
   [ -x "$candidate" ] && { launcher=$candidate; break; }
 done
 python=/usr/bin/python3
+# No bytecode beside the script in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 if ! command -v dbus-run-session >/dev/null 2>&1 || [ -z "$launcher" ] \
    || ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "SKIP: screen-reader stage not run, no D-Bus session, accessibility bus or pyatspi here"

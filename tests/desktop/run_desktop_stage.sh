@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the desktop stage: a private X server (Xvfb) with a real window manager
 # (openbox) and a private PulseAudio null sink, then the test program that
 # drives the built game with xdotool. Everything started here is stopped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a real desktop: a window manager that frames and places its
 // windows, a sound server that times every key click, and a player who
 // clicks faster than a move takes. Each case starts the built program afresh

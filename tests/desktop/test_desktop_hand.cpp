@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game under a hand's clicks, with the key click on: a button held down
 // for a tenth of a second while the last move still clicks, the next press a
 // few hundredths after the release; a sound server that restarts under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played with the keyboard alone on a real desktop: xdotool types,
 // screenshots show where the focus mark stands and what the cube shows. No
 // pointer touches the game after it has started.

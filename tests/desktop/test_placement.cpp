@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows stand on a real desktop: the click log that Show Log
 // brings beside the main window stays whole on the screen and leaves the
 // keys with the main window, and on a scaled screen the main window reopens

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source folders are floors: a file includes only from its own folder and
 # from floors below it, so the tree reads bottom up and has no circle. The
 # floors are listed bottom up in src/floors.txt, one floor a line; a new

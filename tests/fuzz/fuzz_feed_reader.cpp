@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness of the version feed's reader. The input's first line is
 // a tag name, the rest the feed. Besides crashes and sanitizer findings it
 // checks the tag search and the version comparison against plain

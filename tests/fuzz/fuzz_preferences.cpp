@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness of the preferences reader: any bytes as the file's
 // content. Besides crashes and sanitizer findings it checks the round trip:
 // the settings read, written back as the program writes them and read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness of the key click's WAV check: any bytes as the click's
 // file. Besides crashes and sanitizer findings it checks what the check
 // promises the player: a clip it lets through is a short run of whole frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz harness over saved inputs, without libFuzzer: every file of the
 // folders (or the files) named on the command line, once each. The normal
 // suite replays the seed corpora this way, so an input that once crashed a

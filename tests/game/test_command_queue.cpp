@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One command at a time: clicks that arrive while a command waits for its key
 // click run after it, in the order they were made, and the cube, the undo
 // stack, the counter and the log agree whenever no command runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move protocol and the game controls on a real main window: undo stack,
 // counter and click log after moves, Undo, Reset, Scramble and the log window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game without a window: a view that writes down what the game asks of
 // it, in order, a key click that writes down each play, and a clock the test
 // moves by hand. Every command is submitted the way a button submits it; no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds any of the information windows by its class name, so that tables of
 // cases can say which window they are about.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the information windows do: the links they open, the update check they
 // start, and how they live as single instances.
 

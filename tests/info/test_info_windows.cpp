@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the information windows look: titles, sizes, every control's place,
 // text and font, and the stored texts they show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequences of the patterns text, clicked on a cube in its start
 // position, draw the patterns they are named after.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds: every control of the main window and the click
 // log named, the 54 stickers by face, place and colour, the log's list a
 // table whose cells read its rows.

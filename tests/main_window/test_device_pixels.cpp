@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's place on a scaled screen (run with QT_SCALE_FACTOR set):
 // it opens on the device pixel it was stored at and remembers the device
 // pixel it was left on, odd ones included, where Qt's own scaled place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The isometric picture at every scale (run with QT_SCALE_FACTOR set, or
 // not): the heavy outline hides the ends of the right-hand stickers, which
 // reach past it to the canvas's edge, as it does at scale 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard alone: the Tab walk over all 30
 // controls, moves by their numbers, Return and Enter on a focused button,
 // the information windows closed by Escape and Ctrl+W, and a focus mark a

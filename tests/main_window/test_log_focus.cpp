@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys stay with the main window when Show Log brings the log up: once
 // the log is on the screen, where a window manager may have handed it the
 // focus as it mapped, the main window takes the focus back. Any later

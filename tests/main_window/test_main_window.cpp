@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees in the main window: the fixed layout, the net's colours
 // (the Back mirrored), the isometric picture and the arrows, read back from a
 // grab of the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move numbers on a scaled screen (run with QT_SCALE_FACTOR set): drawn
 // into one image pixel per device pixel, so they come out as sharp as the
 // rest of the window instead of a blown-up one-to-one picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube model on its own: every move against a geometric oracle, the
 // inverse pairs, the start position and its publishing, and the patterns whose
 // results are known.

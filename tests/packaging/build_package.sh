@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the built tree, as `make package` does, into
 # a folder of its own, emptied first; the package tests read it from there.
 set -uo pipefail

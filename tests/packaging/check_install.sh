@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built tree under a temporary DESTDIR with prefix /usr, as the
 # package does, and checks what a desktop needs from it: the layout, the
 # desktop entry and the AppStream metadata through their validators, the icon

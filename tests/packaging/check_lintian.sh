@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian, with every check Debian has (-EvIL +pedantic), on the .deb
 # that `make package` makes, and fails on any error or warning. The info and
 # pedantic tags it still reports are printed; the README says why each stays.

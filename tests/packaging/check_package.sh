@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads back the Debian package that `make package` makes: its name and
 # control fields, the dependencies dpkg-shlibdeps computed, the files a
 # desktop and a distribution need inside, and the changelog's version.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the package a second time, as a second `make package` from the same
 # commit would, and compares it byte for byte with the first. Where they
 # differ it shows where: the ar members, then the files and times inside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the program's modal dialogs in order, as a person at the screen
 // would: each handler gets the next modal dialog that comes up and works its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the printing stage: a private CUPS scheduler (cupsd) in a folder
 # of its own, with one queue, "TolvaneTestPDF", whose backend saves every job
 # it is given as a PDF file. Nothing of the machine's own CUPS set-up is read

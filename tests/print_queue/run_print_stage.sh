@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the printing stage: a private X desktop (Xvfb, openbox, a PulseAudio
 # null sink) and a private CUPS scheduler with one saving queue as the
 # default printer, then the test program. Everything started here is stopped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jobs the private print queue saved: FOLDER/<id>.pdf with FOLDER/<id>.txt
 // (the job's title, then its options), read back with poppler's tools.

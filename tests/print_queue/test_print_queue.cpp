@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print queue: a private CUPS scheduler whose default
 // queue saves each job, the program's own Page Setup and print dialogs
 // answered through their controls, and every job read back from the queue.

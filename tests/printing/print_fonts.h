@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces this machine gives the print fonts, measured as the printer
 // measures them, so that expected positions hold whichever metric-compatible

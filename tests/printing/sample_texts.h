@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts for the help and patterns prints, built so that every printed word
 // can be told apart and found again in the PDF.

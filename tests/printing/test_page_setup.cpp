@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Page Setup command and the text it keeps for the run.
 
 #include "support/fake_print_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every print does around its dialog: the job's name, the page range it
 // offers and keeps to, the stored page set up again after the dialog, and a
 // print to file that did not reach the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print Log, read back from the PDF it makes.
 
 #include "pdf_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print Help and Print Patterns, read back from the PDF they make.
 
 #include "pdf_reader.h"

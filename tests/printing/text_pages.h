@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a printed help or patterns page back: its body lines and its footer.
 // Words are expected placed with descent 0, so that a word's baseline is its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key click: loaded once, and a wait that lasts as long as the click
 // takes to be heard, no longer, with the GUI running meanwhile; the real
 // click on the audio server, timed; and a server that is missing, silent or

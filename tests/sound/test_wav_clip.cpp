@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What counts as a click: a short PCM or float WAV with a header whose fields
 // agree. Anything else is refused before an audio library ever sees it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How readable a text is in a screenshot: the contrast (WCAG 2) between the
 // colour a box shows most, its paper, and the pixel that stands out from it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stands in for the modal page setup and print dialogs: answers as told,
 // prints to a PDF file and remembers what the dialogs were shown.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that start the program on a private desktop: an X
 # server (Xvfb), a window manager (openbox, or fluxbox where
 # TOLVANE_DESKTOP_WM=fluxbox) and a sound server with a null

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window opened the way the program opens it, with no sound unless a
 // test gives one.

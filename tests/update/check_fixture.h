@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the update window tests share: a feed, the error message, a closed
 // port, and an update window whose prompts are answered by a fake.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches the real message boxes of the update check from inside the event
 // loop: how long the loop was held up at worst, and what each box looked

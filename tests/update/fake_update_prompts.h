@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the update check's prompts in place of a person and writes down
 // what the window asked, with what the window showed at that moment.

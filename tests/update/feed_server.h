@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A minimal HTTP/1.1 server on 127.0.0.1 for the update check: it answers
 // every GET with a canned reply, chosen by the request's path, and closes

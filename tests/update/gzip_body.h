@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gzip bodies written bit by bit, so the tests need no compression library:
 // a short text stored as it is, and zeros that expand about a thousandfold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check with its real message boxes, fed whatever a site may
 // send: every box fits the screen with its buttons on it, and the window
 // never stops answering for long.

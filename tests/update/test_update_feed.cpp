@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the feed, comparing versions and the wording of the offer.
 
 #include "core/app_version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update window against feeds as web servers really send them: in
 // Latin-1 or UTF-16, with entities, or trickled out a byte at a time.
 

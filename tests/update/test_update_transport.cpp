@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the feed reaches the update window: redirects, and bodies that are
 // compressed on the way.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Wayland stage: the built program under a private weston, as under a
 # Wayland desktop session, where the compositor places every window and
 # tells the program nothing of where. It checks that the program starts and

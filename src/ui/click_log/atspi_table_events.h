@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows added to or removed from a table, told to Linux screen readers. Qt's
 // bridge to the accessibility bus passes no table change on (Qt 6.4 drops

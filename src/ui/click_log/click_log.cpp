@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/click_log/click_log.h"
 
 #include "core/screen_math.h"

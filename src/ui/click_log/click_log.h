@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click log window: every move since the last Reset or Clear Log. It is
 // never closed; Hide Log parks it out of sight and Show Log brings it back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click log's list as a screen reader sees it: a table of two columns,
 // "Click #" and "Button #", whose cells read the rows of the log. The list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/click_log/click_log_view.h"
 
 #include "ui/click_log/atspi_table_events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click log's list: two equal centred columns with dotted grid lines over
 // a table model, painting only the rows in sight. It keeps nothing per row,

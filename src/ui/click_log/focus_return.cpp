@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/click_log/focus_return.h"
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Some window managers (fluxbox, metacity, marco, xfwm4 at times) give the
 // keyboard focus to every window that maps, whatever the program asked for

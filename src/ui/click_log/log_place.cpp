@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/click_log/log_place.h"
 
 #include <algorithm>

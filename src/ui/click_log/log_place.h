@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Show Log puts the log: beside the main window, the whole log on the
 // main window's screen. Places are those of the client areas; `frame` is

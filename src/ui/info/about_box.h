@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the program's name and version, who made it, and ways to
 // write to the author and to visit the web site.

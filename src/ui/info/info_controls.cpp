@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/info_controls.h"
 
 #include "look/designed_look.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The building blocks shared by the information windows: fixed-size document
 // windows whose controls stand at absolute pixel positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move sequences that draw patterns on the cube. The text may be changed in
 // the open window, e.g. to note a sequence, but every new window starts again

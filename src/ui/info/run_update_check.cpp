@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check itself: built into the update check module (and into the
 // tests), never into the program, which loads the module on first use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/self_test.h"
 
 #include "core/app_version.h"

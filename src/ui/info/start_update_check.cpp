@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/start_update_check.h"
 
 #include "core/module_loader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version window's way into the update check, kept apart so that the
 // window can be built and tried without the update window.

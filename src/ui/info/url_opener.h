@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every link these windows open goes through one replaceable function, so a
 // test can see which address a button asks for without starting a browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A mark around whichever control of a window holds the keyboard focus: a
 // band of the window's text colour on its background, drawn outside the

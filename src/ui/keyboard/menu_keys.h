@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar's menus from the keyboard, whichever of the program's windows
 // is in front. The bar stands only in the main window; Qt opens its menus by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader calls a top-level window that is a plain QWidget: Qt
 // says "filler", a piece of some other window, and a reader then does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small solid picture of the cube: Top, Left and Front as seen from above,
 // in front and to the left, painted from the snapshot it was last given.

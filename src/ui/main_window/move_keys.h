@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game from the keyboard, with no change to the layout. While the main
 // window holds the focus, typing a move's number (1 to 24; a second digit

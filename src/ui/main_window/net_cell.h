@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sticker cell of the net: a white square with a black border, and on it
 // an oval whose fill is the sticker's colour. Neither reacts to the mouse. A

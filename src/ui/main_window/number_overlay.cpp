@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move numbers on the buttons: painted once, when the window opens, into
 // a transparent layer over the content area.
 

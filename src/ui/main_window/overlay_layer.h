@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transparent layer over a window's content area, drawn once and left
 // alone. It moves with the window because it lives in it, lets every click

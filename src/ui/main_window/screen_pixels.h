@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window places in the screen's own pixels. At a scale factor (a high-DPI
 // desktop, QT_SCALE_FACTOR) Qt gives a window's place in scaled units,

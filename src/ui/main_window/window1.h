@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the net, the move buttons and arrows, the game controls
 // and the isometric picture, in one fixed 600 x 530 layout. It is the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's buttons and the window's side of the game: each button's slot
 // hands its command to the game, which runs it in turn, and the game tells the
 // window what to show through GameView.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window opens. A position is the top-left of the window's
 // client area (menu bar included, title bar excluded), both when it is
