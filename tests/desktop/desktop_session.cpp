@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 constexpr int ContentWidth = 600;
@@ -241,4 +243,12 @@ QByteArray GameRun::preferences() const
 {
     QFile f(m_home.filePath(QStringLiteral(".config/tolvanepuzzle.txt")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int stored(const QByteArray &file, const char *key)
+{
+    const QRegularExpression re(QStringLiteral("^#%1 (-?\\d+)$").arg(QLatin1StringView(key)),
+                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(file));
+    return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
 }

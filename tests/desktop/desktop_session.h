@@ -18,6 +18,10 @@
 
 #include <optional>
 
+// The number a preferences file stores under `key` ("Window1Left"), or
+// INT_MIN when the file has no such line.
+int stored(const QByteArray &file, const char *key);
+
 namespace xdo {
 // Runs xdotool with these arguments and returns what it printed; empty when
 // it fails or takes more than five seconds.

@@ -24,14 +24,6 @@ QByteArray preferences(int top, int left, const char *sound = "SoundOn", const c
         .toLatin1();
 }
 
-int stored(const QByteArray &file, const char *key)
-{
-    const QRegularExpression re(QStringLiteral("^#%1 (-?\\d+)$").arg(QLatin1StringView(key)),
-                                QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(file));
-    return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
-}
-
 #define START_GAME(run, prefs)                                                                                         \
     GameRun run(prefs);                                                                                                \
     QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()))

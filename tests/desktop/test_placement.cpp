@@ -21,14 +21,6 @@ QByteArray preferences(int top, int left)
         .toLatin1();
 }
 
-int stored(const QByteArray &file, const char *key)
-{
-    const QRegularExpression re(QStringLiteral("^#%1 (-?\\d+)$").arg(QLatin1StringView(key)),
-                                QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(file));
-    return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
-}
-
 QStringList at(QPoint p)
 {
     return {QString::number(p.x()), QString::number(p.y())};

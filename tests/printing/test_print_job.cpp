@@ -3,6 +3,7 @@
 // offers and keeps to, the stored page set up again after the dialog, and a
 // print to file that did not reach the disk.
 
+#include "click_log_rows.h"
 #include "pdf_reader.h"
 #include "support/fake_print_dialogs.h"
 
@@ -20,16 +21,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QStandardItemModel> clickLog(int count)
-{
-    auto model = std::make_unique<QStandardItemModel>(count, 2);
-    for (int row = 0; row < count; ++row) {
-        model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
-        model->setItem(row, 1, new QStandardItem(QString::number(row % 24 + 1)));
-    }
-    return model;
-}
 
 QString textOn(const PdfPage &page)
 {

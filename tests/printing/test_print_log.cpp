@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print Log, read back from the PDF it makes.
 
+#include "click_log_rows.h"
 #include "pdf_reader.h"
 #include "print_fonts.h"
 #include "support/fake_print_dialogs.h"
@@ -29,17 +30,6 @@ QString expectedStamp()
     const QLocale locale = QLocale::system();
     return locale.toString(StampTime.time(), QLocale::ShortFormat) + QStringLiteral(", ")
            + locale.toString(StampTime.date(), QLocale::ShortFormat);
-}
-
-// A click log of count rows, as the log window fills it.
-std::unique_ptr<QStandardItemModel> clickLog(int count)
-{
-    auto model = std::make_unique<QStandardItemModel>(count, 2);
-    for (int row = 0; row < count; ++row) {
-        model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
-        model->setItem(row, 1, new QStandardItem(QString::number(row % 24 + 1)));
-    }
-    return model;
 }
 
 constexpr std::array<std::array<double, 2>, 3> Bases{{{45, 115}, {240, 310}, {435, 505}}};
