@@ -149,10 +149,11 @@ popup() {
     found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
 }
 popup_shown() { [ -n "$(popup)" ]; }
-# pointer_follows: weston's cursor goes where the X pointer is moved.
+# pointer_follows: weston's cursor goes where the X pointer is moved, from
+# outside weston's window.
 pointer_follows() {
   local x=$((200 + RANDOM % 400)) y=$((200 + RANDOM % 300)) c
-  xdotool mousemove "$x" "$y"
+  xdotool mousemove 1270 1014 sleep 0.1 mousemove "$x" "$y"
   sleep 0.3
   read -r -a c <<<"$(scene | awk '/role wl_pointer-cursor/ { found = 1; next }
     found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3; exit }') -9999 -9999"
@@ -208,9 +209,11 @@ start_weston x11-backend.so tolvane-x11 --width=1024 --height=800 ||
   skip "weston cannot start here: $weston_failure"
 start_game
 sleep 1
-# Now and then weston's X11 window takes no pointer input from the X server
-# for the whole run (its cursor stays where it started, whatever xdotool
-# does); the clicks below would then test nothing of the program.
+# weston's X11 window follows the pointer only once the pointer has entered
+# it, and a window mapped under the pointer gets no enter event: the pointer
+# leaves and comes back first. Should weston still take no pointer input (its
+# cursor stays where it started, whatever xdotool does), the clicks below
+# would test nothing of the program.
 if ! wait_for 5 pointer_follows; then
   echo "SKIP: Wayland stage's nested part not run, weston took no pointer input from the X server (the headless part passed)"
   exit 77
