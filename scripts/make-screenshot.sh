@@ -29,7 +29,7 @@ start_xvfb "$work" || { echo "Xvfb cannot start: $xvfb_failure" >&2; exit 1; }
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-start_openbox "$work"
+start_window_manager "$work"
 # A first run in an empty home: the window at its defaults. No sound server
 # runs here, so each move's click is skipped.
 "$game" >"$work/game.log" 2>&1 &

@@ -8,7 +8,7 @@
 #   trap 'stop_private_desktop "$work"; rm -rf "$work"' EXIT
 #   start_private_desktop "$work" SINK   # 0 up, 2 no Xvfb ($xvfb_failure), 1 else
 
-xvfb_pid='' openbox_pid='' pulse_started=0
+xvfb_pid='' wm_pid='' pulse_started=0
 
 # A new folder with the private home/ and runtime/ folders in it.
 private_desktop_folder() {
@@ -28,10 +28,7 @@ start_private_desktop() {
   export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_RUNTIME_DIR=$folder/runtime
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-  case "${TOLVANE_DESKTOP_WM:-openbox}" in
-    fluxbox) start_fluxbox "$folder" || return 1 ;;
-    *) start_openbox "$folder" || return 1 ;;
-  esac
+  start_window_manager "$folder" "${TOLVANE_DESKTOP_WM:-openbox}" || return 1
   start_pulse_null_sink "$folder" "$sink" || return 1
 }
 
@@ -41,7 +38,7 @@ stop_private_desktop() {
   if [ "$pulse_started" = 1 ]; then
     XDG_RUNTIME_DIR=$folder/runtime HOME=$folder/home pulseaudio --kill >/dev/null 2>&1
   fi
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
@@ -72,34 +69,23 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$folder/display")"
 }
 
-# start_openbox FOLDER: starts openbox on $DISPLAY, sets openbox_pid and waits
-# until it manages the screen. Returns 1, its log on stderr, when it does not.
-start_openbox() {
-  local folder=$1
-  openbox --sm-disable >"$folder/openbox.log" 2>&1 &
-  openbox_pid=$!
+# start_window_manager FOLDER [NAME]: starts the window manager NAME
+# (openbox unless named; fluxbox hands the focus to every window that maps)
+# on $DISPLAY, sets wm_pid and waits until it manages the screen. Returns 1,
+# its log on stderr, when it does not.
+start_window_manager() {
+  local folder=$1 name=${2:-openbox}
+  case "$name" in
+    openbox) openbox --sm-disable >"$folder/$name.log" 2>&1 & ;;
+    *) "$name" >"$folder/$name.log" 2>&1 & ;;
+  esac
+  wm_pid=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
-  echo "openbox did not start on $DISPLAY:" >&2
-  cat "$folder/openbox.log" >&2
-  return 1
-}
-
-# start_fluxbox FOLDER: as start_openbox, with fluxbox, which hands the focus
-# to every window that maps. Its pid goes into openbox_pid all the same, so
-# stop_private_desktop stops it.
-start_fluxbox() {
-  local folder=$1
-  fluxbox >"$folder/fluxbox.log" 2>&1 &
-  openbox_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  echo "fluxbox did not start on $DISPLAY:" >&2
-  cat "$folder/fluxbox.log" >&2
+  echo "$name did not start on $DISPLAY:" >&2
+  cat "$folder/$name.log" >&2
   return 1
 }
 
